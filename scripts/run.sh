@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Helixia and starts it. Without a display it runs
+# under a virtual one (xvfb-run), so the program can still be started and driven.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build"
+
+program="$build/app/helixia"
+if [ ! -x "$program" ]; then
+  echo "Built everything there is so far; the Helixia window itself is not part of this build yet."
+  exit 0
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" "$program" "$@"
+fi
+exec "$program" "$@"

@@ -1,0 +1,64 @@
+#include "core/alphabet.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace helixia {
+namespace {
+
+TEST(SequenceKind, WordsAreThoseUsersRead) {
+  EXPECT_EQ(KindWord(SequenceKind::DNA), "DNA");
+  EXPECT_EQ(KindWord(SequenceKind::RNA), "RNA");
+  EXPECT_EQ(KindWord(SequenceKind::PROT), "PROT");
+}
+
+TEST(Alphabets, DifferOnlyInTheFourthCode) {
+  EXPECT_EQ(DNACodes, "ACGTMRWSYKVHDBN");
+  EXPECT_EQ(RNACodes, "ACGUMRWSYKVHDBN");
+}
+
+struct ValidityCase {
+  SequenceKind kind;
+  std::string sequence;
+  bool extended;
+  bool valid;
+};
+
+void PrintTo(const ValidityCase& c, std::ostream* os) { *os << c.sequence.substr(0, 24); }
+
+class IsValidSequenceTest : public ::testing::TestWithParam<ValidityCase> {};
+
+TEST_P(IsValidSequenceTest, AcceptsExactlyTheAllowedCodes) {
+  const ValidityCase& c = GetParam();
+  EXPECT_EQ(IsValidSequence(c.kind, c.sequence, c.extended), c.valid) << c.sequence;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsValidSequenceTest,
+    ::testing::Values(ValidityCase{SequenceKind::DNA, "", false, true},
+                      ValidityCase{SequenceKind::RNA, "", true, true},
+                      ValidityCase{SequenceKind::PROT, "", false, true},
+                      ValidityCase{SequenceKind::DNA, "ACGT", false, true},
+                      ValidityCase{SequenceKind::DNA, "ACGU", true, false},
+                      ValidityCase{SequenceKind::RNA, "ACGT", true, false},
+                      ValidityCase{SequenceKind::RNA, "ACGU", false, true},
+                      ValidityCase{SequenceKind::DNA, "ACGTN", false, false},
+                      ValidityCase{SequenceKind::DNA, "ACGTN", true, true},
+                      ValidityCase{SequenceKind::RNA, "ACGUN", false, false},
+                      ValidityCase{SequenceKind::RNA, "ACGUMRWSYKVHDBN", true, true},
+                      ValidityCase{SequenceKind::DNA, "acgt", true, false},
+                      ValidityCase{SequenceKind::DNA, "AC GT", true, false},
+                      ValidityCase{SequenceKind::DNA, "AC\tGT", true, false},
+                      ValidityCase{SequenceKind::DNA, "ACG1", true, false},
+                      ValidityCase{SequenceKind::DNA, "A-C", true, false},
+                      ValidityCase{SequenceKind::DNA, "A*C", true, false},
+                      ValidityCase{SequenceKind::DNA, ">ACGT", true, false},
+                      ValidityCase{SequenceKind::DNA, std::string(10000, 'A') + "X", true, false},
+                      ValidityCase{SequenceKind::DNA, std::string("AC\0GT", 5), true, false},
+                      ValidityCase{SequenceKind::DNA, "AC\xC3\x81", true, false},
+                      ValidityCase{SequenceKind::PROT, "MA", true, false}));
+
+}  // namespace
+}  // namespace helixia

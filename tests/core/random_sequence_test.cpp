@@ -1,0 +1,179 @@
+#include "core/random_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/translation.h"
+
+namespace helixia {
+namespace {
+
+// Plays back queued draws (0 once they run out) and records every bound asked for.
+class ScriptedSource final : public RandomSource {
+ public:
+  explicit ScriptedSource(std::deque<std::uint64_t> draws) : draws_(std::move(draws)) {}
+  std::uint64_t Below(std::uint64_t bound) override {
+    bounds.push_back(bound);
+    if (draws_.empty()) {
+      return 0;
+    }
+    const std::uint64_t draw = draws_.front();
+    draws_.pop_front();
+    EXPECT_LT(draw, bound) << "scripted draw out of range";
+    return draw;
+  }
+  std::vector<std::uint64_t> bounds;
+
+ private:
+  std::deque<std::uint64_t> draws_;
+};
+
+std::int64_t CountUncertain(const std::string& sequence) {
+  std::int64_t count = 0;
+  for (char c : sequence) {
+    count += std::string_view("MRWSYKVHDBN").find(c) != std::string_view::npos ? 1 : 0;
+  }
+  return count;
+}
+
+// The frame-1 stop codons of an RNA, by codon number.
+std::vector<std::size_t> FrameOneStops(const std::string& rna) {
+  std::vector<std::size_t> stops;
+  for (std::size_t i = 0; i + 3 <= rna.size(); i += 3) {
+    if (IsStopCodon(rna.substr(i, 3))) {
+      stops.push_back(i / 3);
+    }
+  }
+  return stops;
+}
+
+TEST(RandomSequence, ScriptedDrawsGiveTheExactSequenceInTheDocumentedOrder) {
+  // len 5: two codons; percentage 100 with N only until the share reaches 100 %.
+  // Draws: length, then (roll, code) per base, then the stop codon and its position.
+  ScriptedSource source({0, 99, 3, 99, 5, 99, 10, 99, 1, 99, 2, 99, 0, 1, 2});
+  const RandomSequenceResult result = RandomSequence(SequenceKind::RNA, 5, 5, 100, true, source);
+  EXPECT_EQ(result.header, ">Random RNA sequence");
+  // Stop codon position 4 + 2 = 6, lowered to 4: before the second codon.
+  EXPECT_EQ(result.sequence, "NNNUAANNA");
+  const std::vector<std::uint64_t> expectedBounds = {1,  100, 11, 100, 11, 100, 11, 100,
+                                                     11, 100, 11, 100, 4,  4,   3};
+  EXPECT_EQ(source.bounds, expectedBounds);
+}
+
+TEST(RandomSequence, DiscardsStopCodonCandidatesWholeAndWritesDnaWithT) {
+  // Percentage 0: rolls never make an uncertain base. First candidate U A G is a stop.
+  ScriptedSource source({0, 50, 3, 50, 0, 50, 2, 50, 3, 50, 3, 50, 3, 0});
+  const RandomSequenceResult result = RandomSequence(SequenceKind::DNA, 3, 3, 0, false, source);
+  EXPECT_EQ(result.header, ">Random DNA sequence");
+  EXPECT_EQ(result.sequence, "TTT");
+}
+
+TEST(RandomSequence, MinimumAboveMaximumDrawsTheMinimum) {
+  ScriptedSource source({});
+  const RandomSequenceResult result = RandomSequence(SequenceKind::DNA, 50, 10, 0, false, source);
+  EXPECT_EQ(source.bounds.front(), 1U);
+  EXPECT_EQ(result.sequence.size(), 51U);  // round(50 / 3) = 17 codons, no stop codon drawn
+  EXPECT_EQ(LargestRandomLength(50, 10), 50);
+}
+
+TEST(RandomSequence, LengthsUpToTheLargest32BitValueDrawWithoutOverflow) {
+  constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+  ScriptedSource low({0});
+  EXPECT_EQ(DrawRandomLength(low, 1, kLargest), 1);
+  ScriptedSource high({std::uint64_t{kLargest} - 1});
+  EXPECT_EQ(DrawRandomLength(high, 1, kLargest), kLargest);
+  EXPECT_EQ(high.bounds.front(), std::uint64_t{kLargest});
+  ScriptedSource same({});
+  EXPECT_EQ(DrawRandomLength(same, kLargest, kLargest), kLargest);
+  EXPECT_GT(LargestRandomLength(1, kLargest), kMaxRandomLength);
+}
+
+TEST(RandomSequence, TinyLengthsGiveNothingOrOneCodonAfterTheStop) {
+  RandomGenerator generator(1);
+  std::set<std::string> ones;
+  for (int i = 0; i < 200; ++i) {
+    ones.insert(RandomSequence(SequenceKind::RNA, 1, 1, 0, false, generator).sequence);
+    for (std::int32_t length : {2, 3}) {
+      const std::string rna =
+          RandomSequence(SequenceKind::RNA, length, length, 0, false, generator).sequence;
+      ASSERT_TRUE(rna.size() == 3 || rna.size() == 6) << rna;
+      if (rna.size() == 6) {
+        EXPECT_TRUE(IsStopCodon(rna.substr(0, 3))) << rna;
+        EXPECT_FALSE(IsStopCodon(rna.substr(3))) << rna;
+      }
+    }
+  }
+  EXPECT_EQ(ones, (std::set<std::string>{"", "UAA", "UAG", "UGA"}));
+}
+
+TEST(RandomSequence, PropertiesHoldOverManySeededCalls) {
+  RandomGenerator generator(20261221);
+  int withStop = 0;
+  for (int call = 0; call < 400; ++call) {
+    const bool dna = call % 2 == 0;
+    const std::int32_t percent = std::vector<std::int32_t>{0, 10, 37, 100}[call % 4 / 2 + call % 3];
+    const bool unknownOnly = call % 5 == 0;
+    const std::int32_t length = 90 + call % 23;
+    const RandomSequenceResult result =
+        RandomSequence(dna ? SequenceKind::DNA : SequenceKind::RNA, length, length, percent,
+                       unknownOnly, generator);
+    const std::string& sequence = result.sequence;
+    EXPECT_EQ(result.header, dna ? ">Random DNA sequence" : ">Random RNA sequence");
+    const std::size_t codonBases = static_cast<std::size_t>((length + 1) / 3 * 3);
+    ASSERT_TRUE(sequence.size() == codonBases || sequence.size() == codonBases + 3);
+    EXPECT_EQ(sequence.find(dna ? 'U' : 'T'), std::string::npos) << sequence;
+    const std::string allowed =
+        std::string(dna ? "ACGT" : "ACGU") + (unknownOnly ? "N" : "MRWSYKVHDBN");
+    EXPECT_EQ(sequence.find_first_not_of(allowed), std::string::npos) << sequence;
+    const std::int64_t uncertain = CountUncertain(sequence);
+    EXPECT_LT(100 * (uncertain - 1), std::int64_t{percent} * length) << sequence;
+    if (percent == 0) {
+      EXPECT_EQ(uncertain, 0);
+    }
+    std::string rna = sequence;
+    std::replace(rna.begin(), rna.end(), 'T', 'U');
+    const std::vector<std::size_t> stops = FrameOneStops(rna);
+    ASSERT_LE(stops.size(), 1U) << sequence;
+    if (sequence.size() == codonBases + 3) {
+      ++withStop;
+      ASSERT_EQ(stops.size(), 1U) << sequence;
+      const std::size_t codons = codonBases / 3;
+      EXPECT_GE(stops[0], (2 * codons - 1) / 3) << sequence;  // in the last third
+      EXPECT_LT(stops[0], codons) << "a codon must follow the stop codon: " << sequence;
+    } else {
+      EXPECT_TRUE(stops.empty()) << sequence;
+    }
+  }
+  EXPECT_GT(withStop, 240);  // three calls in four, well clear of chance
+  EXPECT_LT(withStop, 360);
+}
+
+TEST(RandomSequence, FullShareOfUnknownBasesIsCappedByTheDrawnLength) {
+  RandomGenerator generator(3);
+  const RandomSequenceResult result =
+      RandomSequence(SequenceKind::DNA, 100, 100, 10, false, generator);
+  EXPECT_LE(CountUncertain(result.sequence), 10);
+  const std::string all = RandomSequence(SequenceKind::RNA, 99, 99, 100, true, generator).sequence;
+  EXPECT_EQ(std::count(all.begin(), all.end(), 'N'), 99);
+}
+
+TEST(RandomGenerator, DrawsStayBelowTheBoundAndReachEveryValue) {
+  RandomGenerator generator(5);
+  std::set<std::uint64_t> seen;
+  for (int i = 0; i < 1000; ++i) {
+    const std::uint64_t draw = generator.Below(7);
+    ASSERT_LT(draw, 7U);
+    seen.insert(draw);
+    ASSERT_EQ(generator.Below(1), 0U);
+  }
+  EXPECT_EQ(seen.size(), 7U);
+}
+
+}  // namespace
+}  // namespace helixia

@@ -1,0 +1,156 @@
+// The fast routines against plain loops that follow their definitions step by step.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "core/alphabet.h"
+#include "core/composition.h"
+#include "core/translation.h"
+#include "standard_code.h"
+
+namespace helixia {
+namespace {
+
+struct PlainTranslation {
+  std::string polypeptide;
+  std::int64_t start = 0;
+  std::int64_t end = 0;
+  std::string stopCodon = "END";
+  int warnings = 0;
+};
+
+PlainTranslation PlainTranslate(const std::string& rna, const TGeneticCode& code, int frame,
+                                bool startCodon, bool stopCodon) {
+  PlainTranslation r;
+  const std::size_t found = rna.find("AUG");
+  r.start = found == std::string::npos ? 0 : static_cast<std::int64_t>(found) + 1;
+  if (startCodon && r.start == 0) {
+    ++r.warnings;
+    return r;
+  }
+  if (!startCodon) {
+    r.start = frame;
+  }
+  bool ended = false;
+  for (std::int64_t p = r.start; p <= static_cast<std::int64_t>(rna.size()) && !ended; p += 3) {
+    const std::string codon = rna.substr(static_cast<std::size_t>(p - 1), 3);
+    if (codon.size() < 3) {
+      continue;
+    }
+    char aminoAcid = 'X';
+    for (const TCodonEntry& entry : code) {
+      if (entry.Codon == codon) {
+        aminoAcid = entry.AminoAcid;
+        break;
+      }
+    }
+    if (aminoAcid == '_' && stopCodon) {
+      r.end = p;
+      r.stopCodon = codon;
+      ended = true;
+    } else {
+      r.polypeptide += aminoAcid;
+    }
+  }
+  if (r.end == 0) {
+    r.end = static_cast<std::int64_t>(rna.size());
+  }
+  return r;
+}
+
+bool PlainIsValid(SequenceKind kind, const std::string& sequence, bool extended) {
+  const std::size_t allowed = extended ? 15 : 4;
+  for (char c : sequence) {
+    bool found = false;
+    for (std::size_t i = 0; i < allowed; ++i) {
+      found = found || (kind == SequenceKind::DNA && DNACodes[i] == c) ||
+              (kind == SequenceKind::RNA && RNACodes[i] == c);
+    }
+    if (!found) {
+      return false;
+    }
+  }
+  return true;
+}
+
+WeightRange PlainMolecularWeight(const std::string& dna) {
+  WeightRange sum;
+  for (char c : dna) {
+    const WeightRange w = NucleotideWeight(c);
+    sum.minimum += w.minimum;
+    sum.maximum += w.maximum;
+  }
+  sum.minimum += 17.01;
+  sum.maximum += 17.01;
+  return sum;
+}
+
+std::string RandomText(std::mt19937& engine, std::size_t length, std::string_view alphabet) {
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string text(length, ' ');
+  for (char& c : text) {
+    c = alphabet[pick(engine)];
+  }
+  return text;
+}
+
+TEST(ReferenceOracle, TranslateMatchesPlainLoopForEveryLengthFrameAndFlag) {
+  std::mt19937 engine(20261221);
+  const TGeneticCode code = testing::StandardGeneticCode();
+  // Mostly bases, so start and stop codons are frequent; N, T and lowercase give X.
+  const std::string_view alphabet = "ACGUACGUACGUAUGUAAUGANTu";
+  for (std::size_t length = 0; length <= 200; ++length) {
+    const std::string rna = RandomText(engine, length, alphabet);
+    for (int frame = 1; frame <= 3; ++frame) {
+      for (int flags = 0; flags < 4; ++flags) {
+        const bool startCodon = (flags & 1) != 0;
+        const bool stopCodon = (flags & 2) != 0;
+        int warnings = 0;
+        const TranslationResult fast =
+            Translate(rna, code, frame, startCodon, stopCodon,
+                      [&warnings](std::string_view, std::string_view) { ++warnings; });
+        const PlainTranslation plain = PlainTranslate(rna, code, frame, startCodon, stopCodon);
+        ASSERT_EQ(fast.polypeptide, plain.polypeptide) << rna << " frame " << frame << " " << flags;
+        ASSERT_EQ(fast.start, plain.start) << rna;
+        ASSERT_EQ(fast.end, plain.end) << rna;
+        ASSERT_EQ(fast.stopCodon, plain.stopCodon) << rna;
+        ASSERT_EQ(warnings, plain.warnings) << rna;
+      }
+    }
+  }
+}
+
+TEST(ReferenceOracle, IsValidSequenceMatchesPlainSearchForEveryLength) {
+  std::mt19937 engine(7);
+  // Rare bad characters, so both answers occur at every length.
+  const std::string alphabet = std::string(60, 'A') + "CGTUN" + std::string(40, 'C') + "a ";
+  for (std::size_t length = 0; length <= 200; ++length) {
+    for (int round = 0; round < 4; ++round) {
+      const std::string text = RandomText(engine, length, alphabet);
+      for (SequenceKind kind : {SequenceKind::DNA, SequenceKind::RNA, SequenceKind::PROT}) {
+        for (bool extended : {false, true}) {
+          ASSERT_EQ(IsValidSequence(kind, text, extended), PlainIsValid(kind, text, extended))
+              << text;
+        }
+      }
+    }
+  }
+}
+
+TEST(ReferenceOracle, MolecularWeightEqualsInOrderSummationToTheLastBit) {
+  std::mt19937 engine(42);
+  for (std::size_t length : {0U, 1U, 7U, 200U, 4099U, 100000U, 3000000U}) {
+    for (std::string_view alphabet :
+         {std::string_view("ACGT"), DNACodes, std::string_view("C"), std::string_view("G")}) {
+      const std::string dna = RandomText(engine, length, alphabet);
+      const WeightRange fast = MolecularWeight(dna);
+      const WeightRange plain = PlainMolecularWeight(dna);
+      ASSERT_EQ(fast.minimum, plain.minimum) << length << " " << alphabet;
+      ASSERT_EQ(fast.maximum, plain.maximum) << length << " " << alphabet;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace helixia
