@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer (benchmarks included, so they never rot) and runs every test.
+# UndefinedBehaviorSanitizer (benchmarks included, so they never rot), builds the
+# libFuzzer target with clang, and runs every test, the bounded fuzz run among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+fuzz_build=build/fuzz
+cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DHELIXIA_FUZZ=ON -DHELIXIA_BUILD_TESTS=OFF -DHELIXIA_BUILD_BENCHMARKS=OFF
+cmake --build "$fuzz_build"
+
 build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHELIXIA_SANITIZE=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHELIXIA_SANITIZE=ON \
+  -DHELIXIA_FUZZER_PROGRAM="$PWD/$fuzz_build/tests/fuzz/sequence_text_fuzz"
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure

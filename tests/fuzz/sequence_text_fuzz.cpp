@@ -1,0 +1,59 @@
+// Fuzzes reading and displaying sequence text. Byte 0 picks the kind and the settings,
+// byte 1 the codes per line, the rest is the box's text. Any accepted DNA or RNA text,
+// displayed and read back, must give the same sequence and the shortened header.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "text/memory_text_box.h"
+#include "text/sequence_display.h"
+#include "text/sequence_reader.h"
+
+namespace {
+
+class CountingPrompter final : public helixia::Prompter {
+ public:
+  void Notify(std::string_view, std::string_view, helixia::MessageIcon) override { ++notices; }
+  bool Confirm(std::string_view, std::string_view) override { return false; }
+  int notices = 0;
+};
+
+void Require(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) {
+    return 0;
+  }
+  using helixia::SequenceKind;
+  const SequenceKind kinds[] = {SequenceKind::DNA, SequenceKind::RNA, SequenceKind::PROT};
+  const SequenceKind kind = kinds[data[0] % 3];
+  const bool lowercase = (data[0] & 4) != 0;
+  const bool extended = (data[0] & 8) != 0;
+  const std::int32_t codesPerLine = data[1] % 80;
+  const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+
+  CountingPrompter prompter;
+  const helixia::SequenceText read =
+      helixia::ReadSequenceText(kind, text, lowercase, extended, prompter);
+  const std::string shown = helixia::ShortenHeader(read.header);
+  Require(helixia::ShortenHeader(shown) == shown);
+
+  helixia::MemoryTextBox box;
+  helixia::DisplaySequence(box, read.header, read.sequence, codesPerLine, true);
+  if (kind == SequenceKind::PROT || prompter.notices > 0) {
+    return 0;
+  }
+  const helixia::SequenceText again =
+      helixia::ReadSequence(kind, box, lowercase, extended, prompter);
+  Require(prompter.notices == 0);
+  Require(again.sequence == read.sequence);
+  Require(again.header == shown);
+  return 0;
+}

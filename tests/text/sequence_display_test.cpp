@@ -1,0 +1,92 @@
+#include "text/sequence_display.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "text/memory_text_box.h"
+
+namespace helixia {
+namespace {
+
+struct ShortenCase {
+  const char* name;
+  std::string header;
+  std::string shown;
+};
+
+void PrintTo(const ShortenCase& c, std::ostream* os) { *os << c.name; }
+
+class ShortenHeaderTest : public ::testing::TestWithParam<ShortenCase> {};
+
+TEST_P(ShortenHeaderTest, ShortensLongHeadersStably) {
+  const ShortenCase& c = GetParam();
+  EXPECT_EQ(ShortenHeader(c.header), c.shown);
+  EXPECT_EQ(ShortenHeader(ShortenHeader(c.header)), c.shown) << "applied to its own result";
+}
+
+const std::string k90 = ">" + std::string(89, 'a');
+const std::string kLongTail = std::string(100, 't');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortenHeaderTest,
+    ::testing::Values(
+        ShortenCase{"90 shown whole", k90, k90},
+        ShortenCase{"91 cut to 87 and dots", k90 + "b", k90.substr(0, 87) + "..."},
+        ShortenCase{"fields keep first and last", ">gi|12345|gb|AB000001.1|" + kLongTail,
+                    ">gi|" + kLongTail},
+        ShortenCase{"ending bar keeps the first field only", ">gi|" + kLongTail + "|x|", ">gi|"},
+        ShortenCase{"short fields whole", ">gi|1|gb|2|", ">gi|1|gb|2|"},
+        ShortenCase{"two-byte letter at the cut moves the cut before it",
+                    ">" + std::string(85, 'a') + "\xC3\xA9" + std::string(10, 'b'),
+                    ">" + std::string(85, 'a') + "..."},
+        ShortenCase{"three-byte letter across the cut",
+                    ">" + std::string(84, 'a') + "\xE2\x80\x93" + std::string(10, 'b'),
+                    ">" + std::string(84, 'a') + "..."},
+        ShortenCase{"stray continuation bytes move the cut back three at most",
+                    ">" + std::string(100, '\x94'), ">" + std::string(83, '\x94') + "..."},
+        ShortenCase{"letter ending right at the cut stays",
+                    ">" + std::string(84, 'a') + "\xC3\xA9" + std::string(10, 'b'),
+                    ">" + std::string(84, 'a') + "\xC3\xA9..."}));
+
+struct DisplayCase {
+  const char* name;
+  std::string header;
+  std::string sequence;
+  int codesPerLine;
+  std::string text;
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+
+class DisplaySequenceTest : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplaySequenceTest, ReplacesTheBoxWithHeaderAndLines) {
+  const DisplayCase& c = GetParam();
+  MemoryTextBox box("old\nlines");
+  DisplaySequence(box, c.header, c.sequence, c.codesPerLine, true);
+  EXPECT_EQ(box.Text(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplaySequenceTest,
+    ::testing::Values(DisplayCase{"4 4 2", "", "ACGTACGTAC", 4, "ACGT\nACGT\nAC"},
+                      DisplayCase{"exact multiple, no empty line", "", "ACGTACGTAC", 5,
+                                  "ACGTA\nCGTAC"},
+                      DisplayCase{"0 is one line", ">h", "ACGTACGTAC", 0, ">h\nACGTACGTAC"},
+                      DisplayCase{"header then lines", ">h", "ACGTA", 2, ">h\nAC\nGT\nA"},
+                      DisplayCase{"header only", ">h", "", 72, ">h"},
+                      DisplayCase{"nothing leaves the box empty", "", "", 72, ""},
+                      DisplayCase{"long header shown short", k90 + "b", "AC", 72,
+                                  k90.substr(0, 87) + "...\nAC"}));
+
+TEST(DisplaySequence, SecondBlockFollowsAfterOneEmptyLine) {
+  MemoryTextBox box("stale");
+  DisplaySequence(box, ">one", "MA", 72, true);
+  DisplaySequence(box, ">two", "W", 72, false);
+  EXPECT_EQ(box.Text(), ">one\nMA\n\n>two\nW");
+}
+
+}  // namespace
+}  // namespace helixia

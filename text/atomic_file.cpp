@@ -1,0 +1,36 @@
+#include "text/atomic_file.h"
+
+namespace helixia {
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path)
+    : path_(path), file_(QString::fromStdString(path)) {
+  // Unbuffered, so every write reaches the system and reports its own failure: a
+  // buffered tail would otherwise fail silently inside commit() and leave an empty file.
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    Fail("create");
+  }
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const qint64 written = file_.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (written <= 0) {
+      Fail("write");
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void AtomicFileWriter::Commit() {
+  if (!file_.flush() || file_.error() != QFileDevice::NoError || !file_.commit()) {
+    Fail("write");
+  }
+}
+
+void AtomicFileWriter::Fail(std::string_view action) {
+  const std::string reason = file_.errorString().toStdString();
+  file_.cancelWriting();  // QSaveFile then discards the temporary file when destroyed
+  throw FileError("Cannot " + std::string(action) + " the file \"" + path_ + "\": " + reason);
+}
+
+}  // namespace helixia

@@ -1,0 +1,29 @@
+// A text box that lives in memory only, for tests and tools without a window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/text_box.h"
+
+namespace helixia {
+
+class MemoryTextBox final : public TextBox {
+ public:
+  MemoryTextBox() = default;
+  explicit MemoryTextBox(std::string text) : text_(std::move(text)) {}
+
+  std::string Text() const override { return text_; }
+  void Clear() override { text_.clear(); }
+  void AppendLines(std::string_view lines) override {
+    if (!text_.empty()) {
+      text_ += '\n';
+    }
+    text_ += lines;
+  }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace helixia

@@ -1,0 +1,70 @@
+#include "text/sequence_display.h"
+
+namespace helixia {
+namespace {
+
+constexpr std::size_t kLongestShownHeader = 90;
+constexpr std::size_t kCutHeaderLength = 87;
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string ShortenHeader(std::string_view header) {
+  if (header.size() <= kLongestShownHeader) {
+    return std::string(header);
+  }
+  const std::size_t firstBar = header.find('|');
+  if (firstBar != std::string_view::npos) {
+    const std::size_t lastBar = header.rfind('|');
+    return std::string(header.substr(0, firstBar + 1)) + std::string(header.substr(lastBar + 1));
+  }
+  // A UTF-8 character has at most three continuation bytes; stray ones are no character.
+  std::size_t cut = kCutHeaderLength;
+  for (int step = 0; step < 3 && IsUtf8Continuation(header[cut]); ++step) {
+    --cut;
+  }
+  return std::string(header.substr(0, cut)) + "...";
+}
+
+std::string SequenceLines(std::string_view header, std::string_view sequence,
+                          std::int32_t codesPerLine) {
+  const std::string shown = header.empty() ? std::string() : ShortenHeader(header);
+  const std::size_t width = codesPerLine > 0 ? static_cast<std::size_t>(codesPerLine) : 0;
+  std::string lines;
+  lines.reserve(shown.size() + 1 + sequence.size() + (width > 0 ? sequence.size() / width : 0));
+  lines += shown;
+  if (sequence.empty()) {
+    return lines;
+  }
+  if (!lines.empty()) {
+    lines += '\n';
+  }
+  if (width == 0) {
+    lines += sequence;
+    return lines;
+  }
+  for (std::size_t begin = 0; begin < sequence.size(); begin += width) {
+    if (begin > 0) {
+      lines += '\n';
+    }
+    lines += sequence.substr(begin, width);
+  }
+  return lines;
+}
+
+void DisplaySequence(TextBox& box, std::string_view header, std::string_view sequence,
+                     std::int32_t codesPerLine, bool clearFirst) {
+  const std::string lines = SequenceLines(header, sequence, codesPerLine);
+  if (clearFirst) {
+    box.Clear();
+    if (!lines.empty()) {
+      box.AppendLines(lines);
+    }
+    return;
+  }
+  // One empty line in front of the new lines.
+  box.AppendLines(lines.empty() ? std::string() : "\n" + lines);
+}
+
+}  // namespace helixia

@@ -1,0 +1,28 @@
+// Showing a header and a sequence in a box, a set number of codes to a line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "text/text_box.h"
+
+namespace helixia {
+
+// The header as a box shows it. Up to 90 bytes it is unchanged. A longer header with a
+// "|" keeps its start up to the first "|" and what follows the last one (and may stay
+// long); without "|" it is cut to 87 bytes plus "...", never inside a UTF-8 character.
+// Applying it to its own result changes nothing.
+std::string ShortenHeader(std::string_view header);
+
+// The lines DisplaySequence writes, joined by "\n": the shortened header when there is
+// one, then the sequence in pieces of codesPerLine codes (0: all on one line).
+std::string SequenceLines(std::string_view header, std::string_view sequence,
+                          std::int32_t codesPerLine);
+
+// Writes those lines into the box: in place of its lines with clearFirst (an empty
+// header and sequence then leave the box empty), otherwise after one empty line.
+void DisplaySequence(TextBox& box, std::string_view header, std::string_view sequence,
+                     std::int32_t codesPerLine, bool clearFirst);
+
+}  // namespace helixia

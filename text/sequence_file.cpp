@@ -1,0 +1,83 @@
+#include "text/sequence_file.h"
+
+#include <QFileInfo>
+
+#include "text/atomic_file.h"
+
+namespace helixia {
+namespace {
+
+constexpr std::string_view kSaveCaption = "Save sequence";
+constexpr std::string_view kOverwriteQuestion = "File already exists. Do you want to override it?";
+constexpr std::string_view kNoHeaderQuestion = "No FASTA header found. Save anyway?";
+constexpr std::string_view kFastaExtension = ".fasta";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+// Collects lines and hands them to the writer in chunks of about a megabyte.
+class ChunkedLines {
+ public:
+  explicit ChunkedLines(AtomicFileWriter& writer) : writer_(writer) { buffer_.reserve(kChunk * 2); }
+
+  void Line(std::string_view line) {
+    buffer_ += line;
+    buffer_ += kLineEnd;
+    if (buffer_.size() >= kChunk) {
+      Flush();
+    }
+  }
+
+  void Flush() {
+    writer_.Write(buffer_);
+    buffer_.clear();
+  }
+
+ private:
+  AtomicFileWriter& writer_;
+  std::string buffer_;
+};
+
+}  // namespace
+
+std::string FileExtension(std::string_view path) {
+  const std::size_t nameStart = path.find_last_of("/\\") + 1;  // npos + 1 is 0
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || dot <= nameStart) {
+    return {};
+  }
+  return std::string(path.substr(dot));
+}
+
+void SaveSequence(const std::string& fileName, std::string_view header, std::string_view sequence,
+                  std::int32_t codesPerLine, Prompter& prompter) {
+  if (QFileInfo::exists(QString::fromStdString(fileName)) &&
+      !prompter.Confirm(kSaveCaption, kOverwriteQuestion)) {
+    return;
+  }
+  const bool fasta = FileExtension(fileName) == kFastaExtension;
+  std::string_view headerLine = header;
+  if (fasta && headerLine.empty()) {
+    if (!prompter.Confirm(kSaveCaption, kNoHeaderQuestion)) {
+      return;
+    }
+    headerLine = ">";
+  }
+
+  AtomicFileWriter writer(fileName);
+  ChunkedLines lines(writer);
+  if (fasta) {
+    lines.Line(headerLine);
+  }
+  if (codesPerLine <= 0) {
+    lines.Line(sequence);
+  } else {
+    const auto width = static_cast<std::size_t>(codesPerLine);
+    for (std::size_t begin = 0; begin < sequence.size(); begin += width) {
+      lines.Line(sequence.substr(begin, width));
+    }
+  }
+  lines.Flush();
+  writer.Commit();
+}
+
+}  // namespace helixia
