@@ -30,7 +30,7 @@ void AtomicFileWriter::Commit() {
 void AtomicFileWriter::Fail(std::string_view action) {
   const std::string reason = file_.errorString().toStdString();
   file_.cancelWriting();  // QSaveFile then discards the temporary file when destroyed
-  throw FileError("Cannot " + std::string(action) + " the file \"" + path_ + "\": " + reason);
+  throw FileError(action, path_, reason);
 }
 
 }  // namespace helixia

@@ -2,18 +2,12 @@
 #pragma once
 
 #include <QSaveFile>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace helixia {
+#include "text/file_error.h"
 
-// A file that could not be created, written or completed; what() carries the system's
-// reason.
-class FileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace helixia {
 
 // Writes into a temporary file beside the target and renames it over the target on
 // Commit. Until then, and after any error, the old file stays byte for byte as it was;

@@ -1,0 +1,103 @@
+// Dialogs for window tests: every message is recorded, every question and file dialog
+// takes the next scripted answer, and a dialog nobody scripted fails the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ui/common/dialogs.h"
+
+namespace helixia::testing {
+
+class ScriptedDialogs final : public Dialogs {
+ public:
+  struct Answer {
+    enum class Kind { Question, OpenFile, SaveFile, Input } kind;
+    bool yes = false;
+    std::optional<QString> text;  // file name or input text; nothing means cancel
+  };
+
+  ~ScriptedDialogs() override {
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted dialog(s) never came";
+  }
+
+  void AnswerQuestion(bool yes) { answers_.push_back({Answer::Kind::Question, yes, {}}); }
+  void ChooseOpenFile(std::optional<QString> path) {
+    answers_.push_back({Answer::Kind::OpenFile, false, std::move(path)});
+  }
+  void ChooseSaveFile(std::optional<QString> path) {
+    answers_.push_back({Answer::Kind::SaveFile, false, std::move(path)});
+  }
+  void AnswerInput(QString text) {
+    answers_.push_back({Answer::Kind::Input, false, std::move(text)});
+  }
+
+  // What was shown, in order: "caption|text|icon" for messages, "caption|text|question"
+  // for questions, "open|folder|filters" and "save|folder|filters" for file dialogs.
+  std::vector<std::string> shown;
+  std::vector<QUrl> opened;
+
+  void Message(QWidget*, const QString& caption, const QString& text, MessageIcon icon) override {
+    const char* iconName = icon == MessageIcon::Error     ? "error"
+                           : icon == MessageIcon::Warning ? "warning"
+                                                          : "information";
+    shown.push_back((caption + "|" + text + "|").toStdString() + iconName);
+  }
+
+  bool Question(QWidget*, const QString& caption, const QString& text) override {
+    shown.push_back((caption + "|" + text + "|question").toStdString());
+    return Next(Answer::Kind::Question, text).yes;
+  }
+
+  std::optional<QString> OpenFileName(QWidget*, const QString& folder,
+                                      const QString& filters) override {
+    shown.push_back(("open|" + folder + "|" + filters).toStdString());
+    return Next(Answer::Kind::OpenFile, folder).text;
+  }
+
+  std::optional<QString> SaveFileName(QWidget*, const QString& folder,
+                                      const QString& filters) override {
+    shown.push_back(("save|" + folder + "|" + filters).toStdString());
+    return Next(Answer::Kind::SaveFile, folder).text;
+  }
+
+  QString InputText(QWidget*, const QString& caption, const QString& prompt,
+                    const QString& text) override {
+    shown.push_back((caption + "|" + prompt + "|" + text + "|input").toStdString());
+    return Next(Answer::Kind::Input, prompt).text.value_or(text);
+  }
+
+  void OpenUrl(const QUrl& url) override { opened.push_back(url); }
+
+  // The messages and questions only, without the file dialogs.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages;
+    for (const std::string& entry : shown) {
+      if (!entry.starts_with("open|") && !entry.starts_with("save|")) {
+        messages.push_back(entry);
+      }
+    }
+    return messages;
+  }
+
+ private:
+  Answer Next(Answer::Kind kind, const QString& what) {
+    if (answers_.empty() || answers_.front().kind != kind) {
+      ADD_FAILURE() << "unexpected dialog: " << what.toStdString();
+      return {kind, false, std::nullopt};
+    }
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+  std::deque<Answer> answers_;
+};
+
+}  // namespace helixia::testing

@@ -1,0 +1,92 @@
+// The real main and genetic code windows, offscreen, with scripted dialogs, started in
+// a fresh current folder of their own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "scripted_dialogs.h"
+#include "ui/common/grid.h"
+#include "ui/dna/tf_dna.h"
+#include "ui/gcode/tf_gen_code.h"
+
+namespace helixia::testing {
+
+// Makes a temporary folder the current one while it lives.
+class CurrentFolder {
+ public:
+  CurrentFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+  ~CurrentFolder() { QDir::setCurrent(previous_); }
+  QString Path() const { return QDir(folder_.path()).canonicalPath(); }
+  QString FilePath(const QString& name) const { return Path() + "/" + name; }
+
+ private:
+  QTemporaryDir folder_;
+  QString previous_;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() {
+    window.UseGeneticCodeWindow(genCode);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  template <typename Widget>
+  Widget& Find(TfDNA& in, const char* name) {
+    auto* widget = in.findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+      ADD_FAILURE() << "no control " << name;
+      throw std::runtime_error(name);
+    }
+    return *widget;
+  }
+  QPlainTextEdit& Box(const char* name) { return Find<QPlainTextEdit>(window, name); }
+  std::string Text(const char* box) { return Box(box).toPlainText().toStdString(); }
+  std::string Caption() { return Find<QLabel>(window, "stSequence").text().toStdString(); }
+  void Click(const char* button) {
+    QTest::mouseClick(&Find<QPushButton>(window, button), Qt::LeftButton);
+  }
+  void Trigger(const char* action) { Find<QAction>(window, action).trigger(); }
+
+  // Puts text into a box as a paste would, with the focus in it.
+  void Paste(const char* box, const QString& text) {
+    Box(box).setFocus();
+    Box(box).setPlainText(text);
+  }
+
+  // Writes a file into the current folder and returns its path.
+  QString WriteFile(const QString& name, const QByteArray& bytes) {
+    const QString path = folder.FilePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  static std::string ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+  }
+
+  CurrentFolder folder;
+  ScriptedDialogs dialogs;
+  TfDNA window{dialogs};
+  TfGenCode genCode;
+};
+
+}  // namespace helixia::testing

@@ -1,0 +1,30 @@
+#include "ui/common/command_guard.h"
+
+#include <new>
+
+#include "ui/common/scoped_cursor.h"
+
+namespace helixia {
+namespace {
+
+const QString kErrorCaption = QStringLiteral("Error");
+
+}  // namespace
+
+void RunCommand(QWidget* window, Dialogs& dialogs, const std::function<void()>& command) {
+  QString failure;
+  try {
+    const ScopedCursor busy(Qt::WaitCursor);
+    command();
+    return;
+  } catch (const std::bad_alloc&) {
+    failure = QStringLiteral("There is not enough memory to complete this command.");
+  } catch (const std::exception& error) {
+    failure = QString::fromUtf8(error.what());
+  } catch (...) {
+    failure = QStringLiteral("The command failed for an unknown reason.");
+  }
+  dialogs.Message(window, kErrorCaption, failure, MessageIcon::Error);
+}
+
+}  // namespace helixia

@@ -1,0 +1,15 @@
+// The error boundary around every command of a window.
+#pragma once
+
+#include <functional>
+
+#include "ui/common/dialogs.h"
+
+namespace helixia {
+
+// Runs a command under the busy cursor. An exception ends the command: its text is
+// shown in a modal error box and control returns to the event loop; what the command
+// changed before stays changed.
+void RunCommand(QWidget* window, Dialogs& dialogs, const std::function<void()>& command);
+
+}  // namespace helixia

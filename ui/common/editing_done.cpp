@@ -1,0 +1,27 @@
+#include "ui/common/editing_done.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QWidget>
+
+namespace helixia {
+
+EditingDoneWatcher::EditingDoneWatcher(QWidget& box) : QObject(&box), box_(box) {
+  box.installEventFilter(this);
+}
+
+bool EditingDoneWatcher::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &box_ && event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // By the time the box hears of it, the new focus widget is already set.
+    const QWidget* next = QApplication::focusWidget();
+    const bool toOwnWindow = next != nullptr && next != &box_ && next->window() == box_.window();
+    if (toOwnWindow && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+        reason != Qt::ActiveWindowFocusReason) {
+      emit editingDone();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace helixia

@@ -1,0 +1,46 @@
+#include "ui/common/grid.h"
+
+#include <QTableWidget>
+
+#include "ui/common/fixed_font.h"
+
+namespace helixia {
+
+QString CellText(const QTableWidget& grid, int column, int row) {
+  const QTableWidgetItem* cell = grid.item(row, column);
+  return cell != nullptr ? cell->text() : QString();
+}
+
+void SetCellText(QTableWidget& grid, int column, int row, const QString& text) {
+  QTableWidgetItem* cell = grid.item(row, column);
+  if (cell == nullptr) {
+    cell = new QTableWidgetItem;
+    cell->setFlags(Qt::ItemIsEnabled);
+    grid.setItem(row, column, cell);
+  }
+  cell->setText(text);
+}
+
+void StyleGrid(QTableWidget& grid, std::initializer_list<int> columnWidths, int pixelSize,
+               bool fixedColumn) {
+  grid.setFont(FixedPitchFont(pixelSize));
+  int column = 0;
+  for (const int width : columnWidths) {
+    grid.setColumnWidth(column++, width);
+  }
+  const QBrush fixedBackground = grid.palette().button();
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    for (column = 0; column < grid.columnCount(); ++column) {
+      if (grid.item(row, column) == nullptr) {
+        grid.setItem(row, column, new QTableWidgetItem);
+      }
+      QTableWidgetItem* cell = grid.item(row, column);
+      cell->setFlags(Qt::ItemIsEnabled);
+      if (row == 0 || (fixedColumn && column == 0)) {
+        cell->setBackground(fixedBackground);
+      }
+    }
+  }
+}
+
+}  // namespace helixia

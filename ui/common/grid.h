@@ -1,0 +1,20 @@
+// String grids: QTableWidgets whose cell (column, row) holds a text, with a fixed row 0
+// and optionally a fixed column 0 drawn like headings.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QTableWidget;
+
+namespace helixia {
+
+QString CellText(const QTableWidget& grid, int column, int row);
+void SetCellText(QTableWidget& grid, int column, int row, const QString& text);
+
+// Sets the column widths, the fixed-pitch font of the given pixel size and the look of
+// the fixed cells; no cell can be edited or selected.
+void StyleGrid(QTableWidget& grid, std::initializer_list<int> columnWidths, int pixelSize,
+               bool fixedColumn);
+
+}  // namespace helixia

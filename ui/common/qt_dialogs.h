@@ -1,0 +1,25 @@
+// The dialogs of the running program: Qt's message boxes, file dialogs and input box.
+#pragma once
+
+#include "ui/common/dialogs.h"
+
+namespace helixia {
+
+// The dialog filter in Qt's form: "Name|*.a;*.b|All|*.*" gives "Name (*.a *.b);;All (*)".
+QString QtFileFilter(const QString& filters);
+
+class QtDialogs final : public Dialogs {
+ public:
+  void Message(QWidget* parent, const QString& caption, const QString& text,
+               MessageIcon icon) override;
+  bool Question(QWidget* parent, const QString& caption, const QString& text) override;
+  std::optional<QString> OpenFileName(QWidget* parent, const QString& folder,
+                                      const QString& filters) override;
+  std::optional<QString> SaveFileName(QWidget* parent, const QString& folder,
+                                      const QString& filters) override;
+  QString InputText(QWidget* parent, const QString& caption, const QString& prompt,
+                    const QString& text) override;
+  void OpenUrl(const QUrl& url) override;
+};
+
+}  // namespace helixia

@@ -1,0 +1,134 @@
+#include "ui/dna/tf_dna.h"
+
+#include <QDir>
+
+#include "text/save_folder.h"
+#include "ui/common/command_guard.h"
+#include "ui/common/editing_done.h"
+#include "ui/common/fixed_font.h"
+#include "ui/common/grid.h"
+#include "ui/common/window_toggle.h"
+#include "ui/gcode/tf_gen_code.h"
+#include "ui_tf_dna.h"
+
+namespace helixia {
+namespace {
+
+constexpr int kDesignWidth = 1325;
+constexpr int kDesignClientHeight = 739;
+constexpr int kGridPixelSize = 14;
+constexpr int kShownCodesPerLine = 72;
+
+}  // namespace
+
+TfDNA::TfDNA(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TfDNA>()),
+      dialogs_(dialogs),
+      prompter_(dialogs, this) {
+  ui->setupUi(this);
+  SetUpControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+TfDNA::~TfDNA() = default;
+
+void TfDNA::UseGeneticCodeWindow(TfGenCode& genCode) { genCode_ = &genCode; }
+
+void TfDNA::SetUpControls() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kDesignWidth, kDesignClientHeight + menuBar()->sizeHint().height());
+  for (QPlainTextEdit* box : {ui->edDNA, ui->edRNA, ui->edProtein}) {
+    FitCodesToWidth(*box, kShownCodesPerLine);
+  }
+  ui->edTranslation->setFont(FixedPitchFont(kGridPixelSize));
+  StyleGrid(*ui->sgMolWeight, {103, 160, 160}, kGridPixelSize, true);
+  StyleGrid(*ui->sgBases, {104, 64, 64, 64, 63, 64}, kGridPixelSize, true);
+}
+
+void TfDNA::ConnectHandlers() {
+  // Every handler runs behind the error boundary.
+  const auto bind = [this](auto* sender, auto signal, void (TfDNA::*handler)()) {
+    connect(sender, signal, this, [this, handler] {
+      RunCommand(this, dialogs_, [this, handler] { (this->*handler)(); });
+    });
+  };
+  bind(ui->mFileExit, &QAction::triggered, &TfDNA::mFileExitClick);
+  bind(ui->mSettingsLC, &QAction::triggered, &TfDNA::mSettingsLCClick);
+  bind(ui->mSettingsExtended, &QAction::triggered, &TfDNA::mSettingsExtendedClick);
+  bind(ui->mSettingsStart, &QAction::triggered, &TfDNA::mSettingsStartClick);
+  bind(ui->mSettingsStop, &QAction::triggered, &TfDNA::mSettingsStopClick);
+  bind(ui->mToolsGenCode, &QAction::triggered, &TfDNA::mToolsGenCodeClick);
+
+  bind(ui->btLoadDNA, &QPushButton::clicked, &TfDNA::btLoadDNAClick);
+  bind(ui->btLoadRNA, &QPushButton::clicked, &TfDNA::btLoadRNAClick);
+  bind(ui->btClearDNA, &QPushButton::clicked, &TfDNA::btClearDNAClick);
+  bind(ui->btClearRNA, &QPushButton::clicked, &TfDNA::btClearRNAClick);
+  bind(ui->btSaveDNA, &QPushButton::clicked, &TfDNA::btSaveDNAClick);
+  bind(ui->btSaveRNA, &QPushButton::clicked, &TfDNA::btSaveRNAClick);
+  bind(new EditingDoneWatcher(*ui->edDNA), &EditingDoneWatcher::editingDone,
+       &TfDNA::edDNAEditingDone);
+  bind(new EditingDoneWatcher(*ui->edRNA), &EditingDoneWatcher::editingDone,
+       &TfDNA::edRNAEditingDone);
+
+  bind(ui->btTranscription, &QPushButton::clicked, &TfDNA::btTranscriptionClick);
+  bind(ui->btRevCompl, &QPushButton::clicked, &TfDNA::btRevComplClick);
+  bind(ui->btRevTranscription, &QPushButton::clicked, &TfDNA::btRevTranscriptionClick);
+
+  bind(ui->btTranslationRNA, &QPushButton::clicked, &TfDNA::btTranslationRNAClick);
+  bind(ui->btCode3, &QPushButton::clicked, &TfDNA::btCode3Click);
+  bind(ui->btSaveProtein, &QPushButton::clicked, &TfDNA::btSaveProteinClick);
+}
+
+void TfDNA::FormCreate() {
+  SetUnknownRowShown(false);
+  sOpenDir = SamplesFolder(QDir::currentPath().toStdString());
+  sSaveDir.clear();
+  bLowercase = true;
+  bExtended = false;
+  bUnknownOnly = false;
+  bStartCodon = false;
+  bStopCodon = false;
+  bCode3 = false;
+  iCodesPerLine = 72;
+  iRandomMin = 100;
+  iRandomMax = 500;
+  iUncertain = 10;
+}
+
+// The GC row sits one row below a shown Unknown row, or takes its place when hidden.
+void TfDNA::SetUnknownRowShown(bool shown) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(ui->laUnknown), static_cast<QWidget*>(ui->edUnknown),
+        static_cast<QWidget*>(ui->laUUnknown), static_cast<QWidget*>(ui->edUnknownP),
+        static_cast<QWidget*>(ui->laUUnknownP)}) {
+    control->setVisible(shown);
+  }
+  const int offset = shown ? 40 : 6;
+  ui->laGC->move(ui->laGC->x(), ui->laUnknown->y() + offset);
+  ui->edGC->move(ui->edGC->x(), ui->edUnknown->y() + offset);
+  ui->laUGC->move(ui->laUGC->x(), ui->laUUnknown->y() + offset);
+}
+
+void TfDNA::mFileExitClick() { close(); }
+
+void TfDNA::mSettingsLCClick() { bLowercase = ui->mSettingsLC->isChecked(); }
+
+void TfDNA::mSettingsExtendedClick() { bExtended = ui->mSettingsExtended->isChecked(); }
+
+void TfDNA::mSettingsStartClick() {
+  const bool checked = ui->mSettingsStart->isChecked();
+  // Translating from the first start codon ignores the reading frame.
+  ui->laRFrame->setVisible(!checked);
+  ui->cobRFrame->setVisible(!checked);
+  bStartCodon = checked;
+}
+
+void TfDNA::mSettingsStopClick() { bStopCodon = ui->mSettingsStop->isChecked(); }
+
+void TfDNA::mToolsGenCodeClick() { ToggleWindow(*genCode_); }
+
+}  // namespace helixia

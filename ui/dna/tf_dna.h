@@ -1,0 +1,114 @@
+// TfDNA, the main window: the DNA, RNA and polypeptide boxes with their commands, the
+// analysis panel, the translation report and the menu. It owns all state of a run.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/alphabet.h"
+#include "ui/common/dialogs.h"
+
+class QPlainTextEdit;
+
+namespace Ui {
+class TfDNA;
+}
+
+namespace helixia {
+
+class TfGenCode;
+
+class TfDNA : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the window hidden and runs FormCreate.
+  explicit TfDNA(Dialogs& dialogs, QWidget* parent = nullptr);
+  ~TfDNA() override;
+
+  // The genetic code window is created after this one; translations read its table.
+  void UseGeneticCodeWindow(TfGenCode& genCode);
+
+  // The window's state; FormCreate sets the settings and folders.
+  std::int32_t iRandomMin = 0;
+  std::int32_t iRandomMax = 0;
+  std::int32_t iUncertain = 0;
+  std::int32_t iCodesPerLine = 0;
+  std::int32_t iTranslStart = 0;
+  std::int32_t iTranslEnd = 0;
+  std::string sOpenDir;
+  std::string sSaveDir;
+  std::string sHeader;
+  std::string sStopCodon;
+  std::string sDNA;
+  std::string sRNA;
+  std::string sProtein;
+  bool bLowercase = false;
+  bool bExtended = false;
+  bool bUnknownOnly = false;
+  bool bStartCodon = false;
+  bool bStopCodon = false;
+  bool bCode3 = false;
+
+ private:
+  void FormCreate();
+  void SetUpControls();
+  void ConnectHandlers();
+
+  // Menu commands.
+  void mFileExitClick();
+  void mSettingsLCClick();
+  void mSettingsExtendedClick();
+  void mSettingsStartClick();
+  void mSettingsStopClick();
+  void mToolsGenCodeClick();
+
+  // Sequence boxes: load, clear, editing done and save.
+  void btLoadDNAClick();
+  void btLoadRNAClick();
+  void btClearDNAClick();
+  void btClearRNAClick();
+  void edDNAEditingDone();
+  void edRNAEditingDone();
+  void btSaveDNAClick();
+  void btSaveRNAClick();
+
+  // Transcription.
+  void btTranscriptionClick();
+  void btRevComplClick();
+  void btRevTranscriptionClick();
+
+  // Translation.
+  void btTranslationRNAClick();
+  void btCode3Click();
+  void btSaveProteinClick();
+
+  void LoadBox(SequenceKind kind);
+  void BoxEditingDone(SequenceKind kind);
+  void SaveBox(SequenceKind kind);
+  void Transform(std::initializer_list<QPlainTextEdit*> emptied, SequenceKind source,
+                 std::string (*routine)(std::string_view), std::string& result,
+                 QPlainTextEdit& target);
+
+  // Reads the kind's box into sHeader and the kind's sequence field, which it returns.
+  const std::string& ReadBox(SequenceKind kind);
+  void ShowSequence(QPlainTextEdit& box, const std::string& sequence, std::int32_t codesPerLine);
+  void SetCaption(const std::string& caption);
+  std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
+  // Applies the save folder rule, shows the save dialog and keeps the chosen folder.
+  std::optional<std::string> AskSaveFileName();
+  void SetUnknownRowShown(bool shown);
+
+  QPlainTextEdit& BoxOf(SequenceKind kind) const;
+  std::string& SequenceOf(SequenceKind kind);
+
+  std::unique_ptr<Ui::TfDNA> ui;
+  Dialogs& dialogs_;
+  DialogsPrompter prompter_;
+  TfGenCode* genCode_ = nullptr;
+};
+
+}  // namespace helixia

@@ -1,0 +1,69 @@
+// Translate, 3-letter code and the polypeptide's Save.
+#include "core/translation.h"
+#include "text/sequence_file.h"
+#include "ui/dna/tf_dna.h"
+#include "ui/dna/translation_report.h"
+#include "ui/gcode/tf_gen_code.h"
+#include "ui_tf_dna.h"
+
+namespace helixia {
+namespace {
+
+// Codes per line lowered to a multiple of 3, so no three-letter code is split.
+std::int32_t WholeThreeLetterCodes(std::int32_t codesPerLine) {
+  return codesPerLine - codesPerLine % 3;
+}
+
+}  // namespace
+
+void TfDNA::btTranslationRNAClick() {
+  ui->edProtein->clear();
+  if (ReadBox(SequenceKind::RNA).empty()) {
+    return;
+  }
+  const TranslationSettings settings{bStartCodon, bStopCodon,
+                                     bStartCodon ? 1 : ui->cobRFrame->currentText().toInt()};
+  const WarningCallback warn = [this](std::string_view caption, std::string_view text) {
+    prompter_.Notify(caption, text, MessageIcon::Warning);
+  };
+  const TranslationResult result =
+      Translate(sRNA, genCode_->GeneticCode, settings.frame, bStartCodon, bStopCodon, warn);
+  sProtein = result.polypeptide;
+  iTranslStart = static_cast<std::int32_t>(result.start);
+  iTranslEnd = static_cast<std::int32_t>(result.end);
+  sStopCodon = result.stopCodon;
+  if (sProtein.empty()) {
+    return;
+  }
+  ShowSequence(*ui->edProtein, sProtein, iCodesPerLine);
+  bCode3 = false;
+  ui->edTranslation->clear();
+  const std::array<std::string, 4> report = TranslationReport(result, settings);
+  std::string text = report[0];
+  for (std::size_t line = 1; line < report.size(); ++line) {
+    text += "\n" + report[line];
+  }
+  ui->edTranslation->setPlainText(QString::fromStdString(text));
+}
+
+void TfDNA::btCode3Click() {
+  if (bCode3) {
+    return;
+  }
+  bCode3 = true;
+  ReadBox(SequenceKind::PROT);
+  const std::string threeLetter = ToThreeLetterCode(sProtein);
+  ui->edProtein->clear();
+  ShowSequence(*ui->edProtein, threeLetter, WholeThreeLetterCodes(iCodesPerLine));
+}
+
+void TfDNA::btSaveProteinClick() {
+  const std::optional<std::string> fileName = AskSaveFileName();
+  if (!fileName || ReadBox(SequenceKind::PROT).empty()) {
+    return;
+  }
+  const std::int32_t codesPerLine = bCode3 ? WholeThreeLetterCodes(iCodesPerLine) : iCodesPerLine;
+  SaveSequence(*fileName, sHeader, sProtein, codesPerLine, prompter_);
+}
+
+}  // namespace helixia

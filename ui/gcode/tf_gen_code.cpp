@@ -1,0 +1,47 @@
+#include "ui/gcode/tf_gen_code.h"
+
+#include "core/genetic_code.h"
+#include "ui/common/grid.h"
+#include "ui_tf_gen_code.h"
+
+namespace helixia {
+namespace {
+
+constexpr int kGridPixelSize = 14;
+
+}  // namespace
+
+TfGenCode::TfGenCode(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfGenCode>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  // Closing this window only hides it; only the main window ends the program.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  for (QTableWidget* grid : {ui->sgTable1, ui->sgTable2, ui->sgTable3, ui->sgTable4}) {
+    StyleGrid(*grid, {76, 102, 150}, kGridPixelSize, false);
+  }
+  connect(ui->btClose, &QPushButton::clicked, this, &TfGenCode::btCloseClick);
+  FormCreate();
+}
+
+TfGenCode::~TfGenCode() = default;
+
+void TfGenCode::FormCreate() {
+  const std::array<QTableWidget*, 4> grids = {ui->sgTable1, ui->sgTable2, ui->sgTable3,
+                                              ui->sgTable4};
+  CodonGrids cells;
+  for (std::size_t g = 0; g < grids.size(); ++g) {
+    for (int row = 1; row <= 16; ++row) {
+      CodonCells& rowCells = cells[g][static_cast<std::size_t>(row - 1)];
+      rowCells.codon = CellText(*grids[g], 0, row).toStdString();
+      rowCells.aminoAcid = CellText(*grids[g], 1, row).toStdString();
+      SetCellText(*grids[g], 2, row, QString::fromStdString(ThreeLetterCell(g, rowCells)));
+    }
+  }
+  GeneticCode = GeneticCodeFromCells(cells);
+}
+
+void TfGenCode::btCloseClick() { close(); }
+
+}  // namespace helixia
