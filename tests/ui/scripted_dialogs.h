@@ -8,7 +8,6 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ui/common/dialogs.h"
@@ -19,8 +18,8 @@ class ScriptedDialogs final : public Dialogs {
  public:
   struct Answer {
     enum class Kind { Question, OpenFile, SaveFile, Input } kind;
-    bool yes = false;
-    std::optional<QString> text;  // file name or input text; nothing means cancel
+    bool yes = false;  // the answer to a question, or whether a dialog was accepted
+    QString text;      // the file name or the input text
   };
 
   ~ScriptedDialogs() override {
@@ -28,15 +27,14 @@ class ScriptedDialogs final : public Dialogs {
   }
 
   void AnswerQuestion(bool yes) { answers_.push_back({Answer::Kind::Question, yes, {}}); }
-  void ChooseOpenFile(std::optional<QString> path) {
-    answers_.push_back({Answer::Kind::OpenFile, false, std::move(path)});
+  // A file name, or nothing to cancel the dialog.
+  void ChooseOpenFile(const std::optional<QString>& path) {
+    answers_.push_back({Answer::Kind::OpenFile, path.has_value(), path.value_or(QString())});
   }
-  void ChooseSaveFile(std::optional<QString> path) {
-    answers_.push_back({Answer::Kind::SaveFile, false, std::move(path)});
+  void ChooseSaveFile(const std::optional<QString>& path) {
+    answers_.push_back({Answer::Kind::SaveFile, path.has_value(), path.value_or(QString())});
   }
-  void AnswerInput(QString text) {
-    answers_.push_back({Answer::Kind::Input, false, std::move(text)});
-  }
+  void AnswerInput(const QString& text) { answers_.push_back({Answer::Kind::Input, true, text}); }
 
   // What was shown, in order: "caption|text|icon" for messages, "caption|text|question"
   // for questions, "open|folder|filters" and "save|folder|filters" for file dialogs.
@@ -58,19 +56,20 @@ class ScriptedDialogs final : public Dialogs {
   std::optional<QString> OpenFileName(QWidget*, const QString& folder,
                                       const QString& filters) override {
     shown.push_back(("open|" + folder + "|" + filters).toStdString());
-    return Next(Answer::Kind::OpenFile, folder).text;
+    return Chosen(Next(Answer::Kind::OpenFile, folder));
   }
 
   std::optional<QString> SaveFileName(QWidget*, const QString& folder,
                                       const QString& filters) override {
     shown.push_back(("save|" + folder + "|" + filters).toStdString());
-    return Next(Answer::Kind::SaveFile, folder).text;
+    return Chosen(Next(Answer::Kind::SaveFile, folder));
   }
 
   QString InputText(QWidget*, const QString& caption, const QString& prompt,
                     const QString& text) override {
     shown.push_back((caption + "|" + prompt + "|" + text + "|input").toStdString());
-    return Next(Answer::Kind::Input, prompt).text.value_or(text);
+    const Answer answer = Next(Answer::Kind::Input, prompt);
+    return answer.yes ? answer.text : text;
   }
 
   void OpenUrl(const QUrl& url) override { opened.push_back(url); }
@@ -87,10 +86,14 @@ class ScriptedDialogs final : public Dialogs {
   }
 
  private:
+  static std::optional<QString> Chosen(const Answer& answer) {
+    return answer.yes ? std::optional<QString>(answer.text) : std::nullopt;
+  }
+
   Answer Next(Answer::Kind kind, const QString& what) {
     if (answers_.empty() || answers_.front().kind != kind) {
       ADD_FAILURE() << "unexpected dialog: " << what.toStdString();
-      return {kind, false, std::nullopt};
+      return {kind, false, {}};
     }
     Answer answer = answers_.front();
     answers_.pop_front();
