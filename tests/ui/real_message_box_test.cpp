@@ -1,0 +1,139 @@
+// A few commands with Qt's real message boxes, closed from a timer, to prove the wiring.
+#include <QMessageBox>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "ui/common/qt_dialogs.h"
+#include "window_fixture.h"
+
+namespace helixia::testing {
+namespace {
+
+// Real message boxes and questions; scripted file names, as no file dialog is opened here.
+class RealBoxes final : public Dialogs {
+ public:
+  void Message(QWidget* parent, const QString& caption, const QString& text,
+               MessageIcon icon) override {
+    qt.Message(parent, caption, text, icon);
+  }
+  bool Question(QWidget* parent, const QString& caption, const QString& text) override {
+    return qt.Question(parent, caption, text);
+  }
+  std::optional<QString> OpenFileName(QWidget*, const QString&, const QString&) override {
+    return NextFile();
+  }
+  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
+    return NextFile();
+  }
+  QString InputText(QWidget*, const QString&, const QString&, const QString& text) override {
+    return text;
+  }
+  void OpenUrl(const QUrl&) override {}
+
+  std::deque<QString> files;
+
+ private:
+  std::optional<QString> NextFile() {
+    if (files.empty()) {
+      return std::nullopt;
+    }
+    QString file = files.front();
+    files.pop_front();
+    return file;
+  }
+
+  QtDialogs qt;
+};
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Waits for the next modal message box, records it and presses the given button.
+void PressWhenShown(SeenBox& seen, QMessageBox::StandardButton press) {
+  QTimer::singleShot(10, [&seen, press] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      PressWhenShown(seen, press);
+      return;
+    }
+    seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+            box->defaultButton() != nullptr ? box->standardButton(box->defaultButton())
+                                            : QMessageBox::NoButton};
+    box->button(press)->click();
+  });
+}
+
+class RealMessageBoxes : public ::testing::Test {
+ protected:
+  RealMessageBoxes() {
+    window.UseGeneticCodeWindow(genCode);
+    window.show();
+  }
+  QPlainTextEdit& Box(const char* name) { return *window.findChild<QPlainTextEdit*>(name); }
+  void Click(const char* name) {
+    QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+  }
+
+  CurrentFolder folder;
+  RealBoxes dialogs;
+  TfDNA window{dialogs};
+  TfGenCode genCode;
+};
+
+TEST_F(RealMessageBoxes, InvalidSequenceShowsAnErrorBoxWithOneOkButton) {
+  Box("edDNA").setPlainText("ACGU");
+  SeenBox seen;
+  PressWhenShown(seen, QMessageBox::Ok);
+  Click("btTranscription");
+  EXPECT_EQ(seen.title, "Data error");
+  EXPECT_EQ(seen.text, "Invalid DNA sequence!");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+  EXPECT_EQ(Box("edRNA").toPlainText(), "");
+}
+
+TEST_F(RealMessageBoxes, OverwriteQuestionDefaultsToNoAndYesWrites) {
+  const QString path = folder.FilePath("s.txt");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  Box("edDNA").setPlainText("ACGT");
+  dialogs.files.push_back(path);
+  SeenBox seen;
+  PressWhenShown(seen, QMessageBox::Yes);
+  Click("btSaveDNA");
+  EXPECT_EQ(seen.title, "Save sequence");
+  EXPECT_EQ(seen.text, "File already exists. Do you want to override it?");
+  EXPECT_EQ(seen.icon, QMessageBox::Warning);
+  EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(seen.defaultButton, QMessageBox::No);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "ACGT\r\n");
+}
+
+TEST_F(RealMessageBoxes, AnExceptionInACommandShowsAnErrorBoxAndTheProgramGoesOn) {
+  QDir(folder.Path()).mkdir("folder.fasta");
+  dialogs.files.push_back(folder.FilePath("folder.fasta"));
+  SeenBox seen;
+  PressWhenShown(seen, QMessageBox::Ok);
+  Click("btLoadDNA");
+  EXPECT_EQ(seen.title, "Error");
+  EXPECT_EQ(seen.text, "Cannot load the file \"" + folder.FilePath("folder.fasta") +
+                           "\": it is not a regular file");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
+
+  Box("edDNA").setPlainText("ACGT");
+  Click("btTranscription");
+  EXPECT_EQ(Box("edRNA").toPlainText(), "ACGU");
+}
+
+}  // namespace
+}  // namespace helixia::testing
