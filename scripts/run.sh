@@ -11,10 +11,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build"
 
 program="$build/app/helixia"
-if [ ! -x "$program" ]; then
-  echo "Built everything there is so far; the Helixia window itself is not part of this build yet."
-  exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x1000x24" "$program" "$@"
 fi

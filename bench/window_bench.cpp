@@ -1,0 +1,152 @@
+// The main window's commands on 1 Mbp and 10 Mbp DNA files, from the click to the
+// result standing in its box or file, offscreen. Run with repetitions, e.g.
+//   helixia_window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// The process's peak memory is printed at the end.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "core/random_sequence.h"
+#include "ui/dna/tf_dna.h"
+#include "ui/gcode/tf_gen_code.h"
+
+namespace helixia {
+namespace {
+
+// Answers every file dialog with the file set beforehand and every question with Yes.
+class FixedDialogs final : public Dialogs {
+ public:
+  void Message(QWidget*, const QString& caption, const QString& text, MessageIcon) override {
+    std::fprintf(stderr, "unexpected message: %s: %s\n", qPrintable(caption), qPrintable(text));
+  }
+  bool Question(QWidget*, const QString&, const QString&) override { return true; }
+  std::optional<QString> OpenFileName(QWidget*, const QString&, const QString&) override {
+    return file;
+  }
+  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
+    return file;
+  }
+  QString InputText(QWidget*, const QString&, const QString&, const QString& text) override {
+    return text;
+  }
+  void OpenUrl(const QUrl&) override {}
+
+  QString file;
+};
+
+struct Bench {
+  QTemporaryDir folder;
+  FixedDialogs dialogs;
+  TfDNA window{dialogs};
+  TfGenCode genCode;
+
+  Bench() {
+    window.UseGeneticCodeWindow(genCode);
+    window.show();
+  }
+
+  void Click(const char* name) {
+    window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    QCoreApplication::processEvents();
+  }
+
+  // A FASTA file of random DNA, 72 codes a line, written once per size.
+  QString DnaFile(std::int64_t bases) {
+    const QString path = folder.filePath(QStringLiteral("dna_%1.fasta").arg(bases));
+    if (!QFile::exists(path)) {
+      RandomGenerator generator(7);
+      const auto length = static_cast<std::int32_t>(bases);
+      const std::string dna =
+          RandomSequence(SequenceKind::DNA, length, length, 0, false, generator).sequence;
+      QFile file(path);
+      file.open(QIODevice::WriteOnly);
+      file.write(">benchmark sequence\n");
+      for (std::size_t i = 0; i < dna.size(); i += 72) {
+        file.write(dna.data() + i, static_cast<qint64>(std::min<std::size_t>(72, dna.size() - i)));
+        file.write("\n");
+      }
+    }
+    return path;
+  }
+
+  void Load(std::int64_t bases) {
+    dialogs.file = DnaFile(bases);
+    Click("btLoadDNA");
+  }
+};
+
+Bench* bench = nullptr;
+
+void BM_Load(benchmark::State& state) {
+  for (auto _ : state) {
+    bench->Load(state.range(0));
+  }
+}
+
+void BM_Transcribe(benchmark::State& state) {
+  bench->Load(state.range(0));
+  for (auto _ : state) {
+    bench->Click("btTranscription");
+  }
+}
+
+void BM_ReverseComplement(benchmark::State& state) {
+  bench->Load(state.range(0));
+  for (auto _ : state) {
+    bench->Click("btRevCompl");
+  }
+}
+
+void BM_Translate(benchmark::State& state) {
+  bench->Load(state.range(0));
+  bench->Click("btTranscription");
+  for (auto _ : state) {
+    bench->Click("btTranslationRNA");
+  }
+}
+
+void BM_SaveRNA(benchmark::State& state) {
+  bench->Load(state.range(0));
+  bench->Click("btTranscription");
+  bench->dialogs.file = bench->folder.filePath(QStringLiteral("rna.fasta"));
+  for (auto _ : state) {
+    bench->Click("btSaveRNA");
+  }
+}
+
+constexpr std::int64_t kOneMbp = 1'000'000;
+constexpr std::int64_t kTenMbp = 10'000'000;
+
+BENCHMARK(BM_Load)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Transcribe)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReverseComplement)
+    ->Arg(kOneMbp)
+    ->Arg(kTenMbp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_Translate)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveRNA)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace helixia
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  helixia::Bench bench;
+  helixia::bench = &bench;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory: %.0f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return 0;
+}
