@@ -20,11 +20,15 @@ class RandomGenerator final : public RandomSource {
   explicit RandomGenerator(std::uint64_t seed) : engine_(seed) {}
 
   // Multiply-and-shift with rejection of the short first interval: unbiased, and
-  // almost never more than one draw of the engine. Inline, since sequences of
-  // millions of bases make two draws per base.
+  // almost never more than one number of the engine. Bounds below 2^32 take half of
+  // one, since sequences of millions of bases make two small draws per base. Inline,
+  // for the same reason.
   std::uint64_t Below(std::uint64_t bound) override {
     if (bound <= 1) {
       return 0;
+    }
+    if (bound <= 0xFFFFFFFFU) {
+      return BelowSmall(static_cast<std::uint32_t>(bound));
     }
     using Wide = unsigned __int128;
     Wide product = static_cast<Wide>(engine_()) * bound;
@@ -40,7 +44,34 @@ class RandomGenerator final : public RandomSource {
   }
 
  private:
+  std::uint32_t BelowSmall(std::uint32_t bound) {
+    std::uint64_t product = std::uint64_t{NextHalf()} * bound;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < bound) {
+      const std::uint32_t threshold = (0U - bound) % bound;
+      while (low < threshold) {
+        product = std::uint64_t{NextHalf()} * bound;
+        low = static_cast<std::uint32_t>(product);
+      }
+    }
+    return static_cast<std::uint32_t>(product >> 32);
+  }
+
+  // The engine's numbers, 32 bits at a time.
+  std::uint32_t NextHalf() {
+    if (hasSpare_) {
+      hasSpare_ = false;
+      return spare_;
+    }
+    const std::uint64_t number = engine_();
+    spare_ = static_cast<std::uint32_t>(number >> 32);
+    hasSpare_ = true;
+    return static_cast<std::uint32_t>(number);
+  }
+
   std::mt19937_64 engine_;
+  std::uint32_t spare_ = 0;
+  bool hasSpare_ = false;
 };
 
 }  // namespace helixia

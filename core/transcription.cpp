@@ -1,6 +1,9 @@
 #include "core/transcription.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace helixia {
 namespace {
@@ -34,9 +37,22 @@ char ComplementBase(char base) { return kComplement[static_cast<unsigned char>(b
 
 std::string ReverseComplement(std::string_view dna) {
   std::string result(dna.size(), '\0');
-  const std::size_t last = dna.size();
-  for (std::size_t i = 0; i < last; ++i) {
-    result[last - 1 - i] = kComplement[static_cast<unsigned char>(dna[i])];
+  const auto* in = reinterpret_cast<const unsigned char*>(dna.data());
+  char* out = result.data() + result.size();
+  std::size_t i = 0;
+  // Eight codes at a time: complemented into one word in mirrored order, stored at once.
+  for (; i + 8 <= dna.size(); i += 8) {
+    std::uint64_t word = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      // Code k goes to byte 7 - k of the stored word, whatever the byte order.
+      const std::size_t place = std::endian::native == std::endian::little ? 7 - k : k;
+      word |= std::uint64_t{static_cast<unsigned char>(kComplement[in[i + k]])} << (8 * place);
+    }
+    out -= 8;
+    std::memcpy(out, &word, 8);
+  }
+  for (; i < dna.size(); ++i) {
+    *--out = kComplement[in[i]];
   }
   return result;
 }

@@ -173,6 +173,14 @@ TEST(RandomGenerator, DrawsStayBelowTheBoundAndReachEveryValue) {
     ASSERT_EQ(generator.Below(1), 0U);
   }
   EXPECT_EQ(seen.size(), 7U);
+  constexpr std::uint64_t kWide = std::uint64_t{1} << 40;  // beyond the 32-bit draws
+  std::uint64_t largest = 0;
+  for (int i = 0; i < 100; ++i) {
+    const std::uint64_t draw = generator.Below(kWide);
+    ASSERT_LT(draw, kWide);
+    largest = std::max(largest, draw);
+  }
+  EXPECT_GT(largest, std::uint64_t{1} << 36);
 }
 
 }  // namespace

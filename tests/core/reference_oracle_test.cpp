@@ -6,6 +6,7 @@
 
 #include "core/alphabet.h"
 #include "core/composition.h"
+#include "core/transcription.h"
 #include "core/translation.h"
 #include "standard_code.h"
 
@@ -135,6 +136,22 @@ TEST(ReferenceOracle, IsValidSequenceMatchesPlainSearchForEveryLength) {
         }
       }
     }
+  }
+}
+
+TEST(ReferenceOracle, ReverseComplementMatchesAPlainBackwardWalkForEveryLength) {
+  std::mt19937 engine(11);
+  std::string everyByte(256, '\0');
+  for (std::size_t b = 0; b < everyByte.size(); ++b) {
+    everyByte[b] = static_cast<char>(b);
+  }
+  for (std::size_t length = 0; length <= 200; ++length) {
+    const std::string dna = RandomText(engine, length, everyByte);
+    std::string plain;
+    for (std::size_t i = dna.size(); i > 0; --i) {
+      plain += ComplementBase(dna[i - 1]);
+    }
+    ASSERT_EQ(ReverseComplement(dna), plain) << length;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <QMenu>
+
 #include "window_fixture.h"
 
 namespace helixia::testing {
@@ -197,6 +199,18 @@ TEST_F(SequenceBoxes, EditingDoneIsNotRaisedWhenAnotherWindowTakesTheFocus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&genCode));
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_EQ(Caption(), "Sample nucleic acids sequence");
+}
+
+TEST_F(SequenceBoxes, EditingDoneIsNotRaisedWhenAMenuOpens) {
+  Paste("edDNA", "not DNA");
+  auto& menu = *window.findChild<QMenu*>("mSettings");
+  menu.popup(window.mapToGlobal(QPoint(40, 40)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  menu.close();
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(Caption(), "Sample nucleic acids sequence");
+  Box("edRNA").setFocus();  // a control of the window: now the box is read
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kInvalidDNA});
 }
 
 TEST_F(SequenceBoxes, ClearEmptiesOnlyItsBox) {
