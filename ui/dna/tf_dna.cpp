@@ -101,10 +101,9 @@ void TfDNA::FormCreate() {
 
 // The GC row sits one row below a shown Unknown row, or takes its place when hidden.
 void TfDNA::SetUnknownRowShown(bool shown) {
-  for (QWidget* control :
-       {static_cast<QWidget*>(ui->laUnknown), static_cast<QWidget*>(ui->edUnknown),
-        static_cast<QWidget*>(ui->laUUnknown), static_cast<QWidget*>(ui->edUnknownP),
-        static_cast<QWidget*>(ui->laUUnknownP)}) {
+  const QWidgetList unknownRow = {ui->laUnknown, ui->edUnknown, ui->laUUnknown, ui->edUnknownP,
+                                  ui->laUUnknownP};
+  for (QWidget* control : unknownRow) {
     control->setVisible(shown);
   }
   const int offset = shown ? 40 : 6;
