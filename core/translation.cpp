@@ -145,10 +145,13 @@ std::string_view ThreeLetterCode(char code) {
 }
 
 std::string ToThreeLetterCode(std::string_view polypeptide) {
-  std::array<std::string_view, 256> names{};
-  for (std::size_t byte = 0; byte < names.size(); ++byte) {
-    names[byte] = ThreeLetterCode(static_cast<char>(byte));
-  }
+  static const std::array<std::string_view, 256> names = [] {
+    std::array<std::string_view, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+      table[byte] = ThreeLetterCode(static_cast<char>(byte));
+    }
+    return table;
+  }();
   std::string result(polypeptide.size() * 3, '\0');
   char* out = result.data();
   for (const char code : polypeptide) {

@@ -15,6 +15,10 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
   throw FileError("load", path.toStdString(), reason);
 }
 
+[[noreturn]] void ReadFailed(const QFile& file) {
+  throw FileError("read", file.fileName().toStdString(), file.errorString().toStdString());
+}
+
 }  // namespace
 
 QString LoadTextFile(const QString& path) {
@@ -27,11 +31,11 @@ QString LoadTextFile(const QString& path) {
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw FileError("read", path.toStdString(), file.errorString().toStdString());
+    ReadFailed(file);
   }
   QByteArray bytes = file.read(kLargestLoadedFile + 1);
   if (file.error() != QFileDevice::NoError) {
-    throw FileError("read", path.toStdString(), file.errorString().toStdString());
+    ReadFailed(file);
   }
   if (bytes.size() > kLargestLoadedFile) {
     Refuse(path, "it is larger than 256 MiB");

@@ -9,6 +9,9 @@ class QTableWidget;
 
 namespace helixia {
 
+// The pixel size of the fixed-pitch font in grids and the report box.
+inline constexpr int kGridPixelSize = 14;
+
 QString CellText(const QTableWidget& grid, int column, int row);
 void SetCellText(QTableWidget& grid, int column, int row, const QString& text);
 

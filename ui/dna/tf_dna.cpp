@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kDesignWidth = 1325;
 constexpr int kDesignClientHeight = 739;
-constexpr int kGridPixelSize = 14;
 constexpr int kShownCodesPerLine = 72;
 
 }  // namespace

@@ -5,12 +5,6 @@
 #include "ui_tf_gen_code.h"
 
 namespace helixia {
-namespace {
-
-constexpr int kGridPixelSize = 14;
-
-}  // namespace
-
 TfGenCode::TfGenCode(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfGenCode>()) {
   ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
