@@ -5,6 +5,7 @@
 #include "ui_tf_gen_code.h"
 
 namespace helixia {
+
 TfGenCode::TfGenCode(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfGenCode>()) {
   ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
