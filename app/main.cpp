@@ -1,20 +1,3 @@
-// Helixia's start-up: the application, then its windows in their order; only the main
-// window is shown, and closing it ends the program.
-#include <QApplication>
+#include "app/startup.h"
 
-#include "ui/common/qt_dialogs.h"
-#include "ui/dna/tf_dna.h"
-#include "ui/gcode/tf_gen_code.h"
-
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Helixia"));
-
-  helixia::QtDialogs dialogs;
-  helixia::TfDNA fDNA(dialogs);
-  helixia::TfGenCode fGenCode;
-  fDNA.UseGeneticCodeWindow(fGenCode);
-
-  fDNA.show();
-  return QApplication::exec();
-}
+int main(int argc, char* argv[]) { return helixia::RunHelixia(argc, argv); }

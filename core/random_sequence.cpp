@@ -96,8 +96,9 @@ RandomSequenceResult RandomSequence(SequenceKind kind, std::int32_t minimumLengt
   const std::int64_t codons = std::max<std::int64_t>((drawnLength + 1) / 3, 0);
 
   std::string& sequence = result.sequence;
+  // Room for the planted stop codon up front, so the string is never copied.
+  sequence.reserve(static_cast<std::size_t>(codons) * 3 + 3);
   sequence.resize(static_cast<std::size_t>(codons) * 3);
-  sequence.reserve(sequence.size() + 3);
   if (auto* generator = dynamic_cast<RandomGenerator*>(&random)) {
     FillCodons(sequence, *generator, drawnLength, uncertainPercent, unknownOnly);
   } else {

@@ -39,8 +39,8 @@ class CodonLookup {
     std::array<std::int16_t, 64> pure{};
     pure.fill('X');
     for (const TCodonEntry& entry : code) {
-      if (entry.Codon.size() != 3) {
-        continue;
+      if (entry.Codon.size() < 3) {
+        continue;  // shorter than any codon, so it equals none
       }
       const std::size_t index = CodonIndex(entry.Codon.data());
       if (index >= 64) {
@@ -62,7 +62,7 @@ class CodonLookup {
  private:
   char SearchOthers(std::string_view codon) const {
     for (const TCodonEntry* entry : others_) {
-      if (entry->Codon == codon) {
+      if (std::string_view(entry->Codon).substr(0, 3) == codon) {
         return entry->AminoAcid;
       }
     }

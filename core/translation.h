@@ -9,8 +9,9 @@
 
 namespace helixia {
 
-// One row of the genetic code. Codon holds at most three capital RNA letters ("AUG");
-// AminoAcid is the one-letter code, "M" for the start codon AUG, "_" for a stop codon.
+// One row of the genetic code. Codon is a three-letter field ("AUG"): only its first
+// three characters count, so "AAAX" stands for AAA and a shorter one matches no codon. AminoAcid is
+// the one-letter code, "M" for the start codon AUG, "_" for a stop codon.
 struct TCodonEntry {
   std::string Codon;
   char AminoAcid = 'X';

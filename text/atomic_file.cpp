@@ -1,9 +1,40 @@
 #include "text/atomic_file.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
 namespace helixia {
+namespace {
+
+// Refuses a target that exists and is not a regular file once links are followed.
+void CheckReplaceable(const std::string& path) {
+  const QByteArray name = QFile::encodeName(QString::fromStdString(path));
+  struct stat info {};
+  if (::stat(name.constData(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) {
+      throw FileError("save", path, "it is not a regular file");
+    }
+    return;
+  }
+  if (errno != ENOENT) {
+    throw FileError("save", path, std::strerror(errno));
+  }
+}
+
+}  // namespace
+
+bool NameExists(const std::string& path) {
+  const QByteArray name = QFile::encodeName(QString::fromStdString(path));
+  struct stat info {};
+  return ::lstat(name.constData(), &info) == 0;
+}
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path)
     : path_(path), file_(QString::fromStdString(path)) {
+  CheckReplaceable(path);
   // Unbuffered, so every write reaches the system and reports its own failure: a
   // buffered tail would otherwise fail silently inside commit() and leave an empty file.
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -9,9 +9,15 @@
 
 namespace helixia {
 
+// True when anything stands at the path: a file, a folder, a device, or a link even when
+// it leads nowhere or round in a loop.
+bool NameExists(const std::string& path);
+
 // Writes into a temporary file beside the target and renames it over the target on
 // Commit. Until then, and after any error, the old file stays byte for byte as it was;
-// a writer destroyed without Commit leaves no temporary file behind.
+// a writer destroyed without Commit leaves no temporary file behind. An existing target
+// must be a regular file (or a link to one): a folder, FIFO, device or a link loop is
+// refused, never replaced.
 class AtomicFileWriter {
  public:
   explicit AtomicFileWriter(const std::string& path);  // throws FileError

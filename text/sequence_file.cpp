@@ -1,8 +1,7 @@
 #include "text/sequence_file.h"
 
-#include <QFileInfo>
-
 #include "text/atomic_file.h"
+#include "text/save_folder.h"
 
 namespace helixia {
 namespace {
@@ -40,7 +39,7 @@ class ChunkedLines {
 }  // namespace
 
 std::string FileExtension(std::string_view path) {
-  const std::size_t nameStart = path.find_last_of("/\\") + 1;  // npos + 1 is 0
+  const std::size_t nameStart = path.rfind(kFolderSeparator) + 1;  // npos + 1 is 0
   const std::size_t dot = path.rfind('.');
   if (dot == std::string_view::npos || dot <= nameStart) {
     return {};
@@ -50,8 +49,7 @@ std::string FileExtension(std::string_view path) {
 
 void SaveSequence(const std::string& fileName, std::string_view header, std::string_view sequence,
                   std::int32_t codesPerLine, Prompter& prompter) {
-  if (QFileInfo::exists(QString::fromStdString(fileName)) &&
-      !prompter.Confirm(kSaveCaption, kOverwriteQuestion)) {
+  if (NameExists(fileName) && !prompter.Confirm(kSaveCaption, kOverwriteQuestion)) {
     return;
   }
   const bool fasta = FileExtension(fileName) == kFastaExtension;

@@ -9,11 +9,13 @@
 
 namespace helixia {
 
-// The file name's extension: from the last "." of its own name, dot included; empty
-// when there is none or the name starts with it (".fasta" alone has none).
+// The file name's extension: from the last "." of its own name (after the last "/"; a
+// backslash is part of a name), dot included; empty when there is none or the name
+// starts with it (".fasta" alone has none).
 std::string FileExtension(std::string_view path);
 
-// Asks "File already exists. Do you want to override it?" when the file exists, then,
+// Asks "File already exists. Do you want to override it?" when the name exists (a link
+// that leads nowhere too), then,
 // for a ".fasta" name (exactly; ".FASTA" and ".fas" are text) without a header, "No
 // FASTA header found. Save anyway?" (Yes writes ">"); both captioned "Save sequence".
 // Writes the header line (".fasta" only) and the sequence, codesPerLine codes to a line

@@ -1,51 +1,86 @@
 #include "text/text_file_loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
+#include <cerrno>
+#include <cstring>
 
 #include "text/file_error.h"
+#include "text/text_decoding.h"
 
 namespace helixia {
 namespace {
 
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr const char* kTooLarge = "it is larger than 256 MiB";
+constexpr std::size_t kReadBlock = std::size_t{1} << 22;
 
-[[noreturn]] void Refuse(const QString& path, const char* reason) {
-  throw FileError("load", path.toStdString(), reason);
-}
+// Closes the descriptor when the load ends, however it ends.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
 
-[[noreturn]] void ReadFailed(const QFile& file) {
-  throw FileError("read", file.fileName().toStdString(), file.errorString().toStdString());
+ private:
+  int fd_;
+};
+
+[[noreturn]] void Fail(const char* action, const QString& path, const char* reason) {
+  throw FileError(action, path.toStdString(), reason);
 }
 
 }  // namespace
 
-QString LoadTextFile(const QString& path) {
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    Refuse(path, "it is not a regular file");
+std::string LoadTextFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) {
+    Fail("read", path, std::strerror(errno));
   }
-  if (info.size() > kLargestLoadedFile) {
-    Refuse(path, "it is larger than 256 MiB");
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) {
+    Fail("read", path, std::strerror(errno));
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ReadFailed(file);
+  if (!S_ISREG(info.st_mode)) {
+    Fail("load", path, "it is not a regular file");
   }
-  QByteArray bytes = file.read(kLargestLoadedFile + 1);
-  if (file.error() != QFileDevice::NoError) {
-    ReadFailed(file);
+  if (info.st_size > kLargestLoadedFile) {
+    Fail("load", path, kTooLarge);
   }
-  if (bytes.size() > kLargestLoadedFile) {
-    Refuse(path, "it is larger than 256 MiB");
+  // The file may still grow while it is read: one byte more than the limit tells.
+  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t length = 0;
+  for (;;) {
+    if (length == bytes.size()) {
+      if (bytes.size() > static_cast<std::size_t>(kLargestLoadedFile)) {
+        Fail("load", path, kTooLarge);
+      }
+      bytes.resize(std::min(bytes.size() * 2, static_cast<std::size_t>(kLargestLoadedFile) + 1));
+    }
+    const std::size_t wanted = std::min(bytes.size() - length, kReadBlock);
+    const ssize_t got = ::read(file.Get(), bytes.data() + length, wanted);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got < 0) {
+      Fail("read", path, std::strerror(errno));
+    }
+    if (got == 0) {
+      break;
+    }
+    length += static_cast<std::size_t>(got);
   }
-  if (bytes.startsWith(kByteOrderMark)) {
-    bytes.remove(0, 3);
-  }
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+  bytes.resize(length);
+  return DecodeFileText(std::move(bytes));
 }
 
 }  // namespace helixia

@@ -2,16 +2,18 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
+#include <cstdint>
+#include <string>
 
 namespace helixia {
 
 // The largest file loaded: 256 MiB.
-inline constexpr qint64 kLargestLoadedFile = qint64{256} * 1024 * 1024;
+inline constexpr std::int64_t kLargestLoadedFile = std::int64_t{256} * 1024 * 1024;
 
-// The file's text without a UTF-8 byte order mark, read as UTF-8 where it is valid and
-// as Latin-1 otherwise. Only a regular file is read (never a folder, FIFO or device, so
-// nothing can hang); one over kLargestLoadedFile is refused. Throws FileError.
-QString LoadTextFile(const QString& path);
+// The file's text in UTF-8, decoded by DecodeFileText. Only a regular file is read: the
+// file is opened without blocking and the open file itself is checked, so a folder, FIFO
+// or device (even one swapped in for the file meanwhile) is refused and nothing can hang.
+// One over kLargestLoadedFile is refused. Throws FileError.
+std::string LoadTextFile(const QString& path);
 
 }  // namespace helixia

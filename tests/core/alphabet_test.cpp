@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace helixia {
 namespace {
@@ -59,6 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidityCase{SequenceKind::DNA, std::string("AC\0GT", 5), true, false},
                       ValidityCase{SequenceKind::DNA, "AC\xC3\x81", true, false},
                       ValidityCase{SequenceKind::PROT, "MA", true, false}));
+
+// Each of the eleven extended codes alone, refused while extended codes are off.
+std::vector<ValidityCase> ExtendedCodesWithExtendedOff() {
+  std::vector<ValidityCase> cases;
+  for (const char code : std::string("MRWSYKVHDBN")) {
+    for (const SequenceKind kind : {SequenceKind::DNA, SequenceKind::RNA}) {
+      cases.push_back({kind, std::string("AC") + code + "G", false, false});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExtendedOff, IsValidSequenceTest,
+                         ::testing::ValuesIn(ExtendedCodesWithExtendedOff()));
 
 }  // namespace
 }  // namespace helixia

@@ -41,15 +41,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, MolecularWeightTest,
                                            WeightCase{"", 17.01, 17.01, 34.02, 34.02}));
 
 TEST(NucleotideWeight, LightestAndHeaviestBaseOfEveryCode) {
-  const WeightRange n = NucleotideWeight('N');
-  EXPECT_EQ(n.minimum, 289.18);
-  EXPECT_EQ(n.maximum, 329.21);
-  const WeightRange t = NucleotideWeight('T');
-  EXPECT_EQ(t.minimum, 304.2);
-  EXPECT_EQ(t.maximum, 304.2);
-  const WeightRange d = NucleotideWeight('D');  // T, A or G
-  EXPECT_EQ(d.minimum, 304.2);
-  EXPECT_EQ(d.maximum, 329.21);
+  // Written from the four base weights: A 313.21, C 289.18, G 329.21, T 304.2.
+  const struct {
+    char code;
+    double lightest, heaviest;
+  } rows[] = {{'A', 313.21, 313.21}, {'C', 289.18, 289.18}, {'G', 329.21, 329.21},
+              {'T', 304.2, 304.2},   {'M', 289.18, 313.21}, {'R', 313.21, 329.21},
+              {'W', 304.2, 313.21},  {'S', 289.18, 329.21}, {'Y', 289.18, 304.2},
+              {'K', 304.2, 329.21},  {'V', 289.18, 329.21}, {'H', 289.18, 313.21},
+              {'D', 304.2, 329.21},  {'B', 289.18, 329.21}, {'N', 289.18, 329.21}};
+  for (const auto& row : rows) {
+    const WeightRange weight = NucleotideWeight(row.code);
+    EXPECT_EQ(weight.minimum, row.lightest) << row.code;
+    EXPECT_EQ(weight.maximum, row.heaviest) << row.code;
+  }
 }
 
 TEST(CountBases, MixedExtendedCodes) {

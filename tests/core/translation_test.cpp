@@ -80,6 +80,14 @@ TEST(Translate, TakesTheFirstEqualEntryAndFindsCodonsThatAreNoPureTriplet) {
   EXPECT_EQ(Translate("AAANNN", code, 1, false, false, log.callback()).polypeptide, "QJ");
 }
 
+TEST(Translate, ReadsOnlyTheFirstThreeCharactersOfACodonEntry) {
+  TGeneticCode code = testing::StandardGeneticCode();
+  code[0] = {"CCCX", 'Q'};  // stands for CCC, ahead of the real CCC entry
+  code[1] = {"NNNN", 'Z'};  // stands for NNN
+  WarningLog log;
+  EXPECT_EQ(Translate("CCCNNNGGG", code, 1, false, false, log.callback()).polypeptide, "QZG");
+}
+
 TEST(IsStopCodon, IsExactAndCaseSensitive) {
   for (const char* codon : {"UAA", "UAG", "UGA"}) {
     EXPECT_TRUE(IsStopCodon(codon)) << codon;
@@ -101,14 +109,9 @@ TEST(ThreeLetterCodes, LabelsAndCodes) {
   EXPECT_EQ(ThreeLetterCode('O'), "???");
   EXPECT_EQ(ToThreeLetterCode("MA_X"), "MetAla___Xxx");
   EXPECT_EQ(ToThreeLetterCode(""), "");
-  const std::string everyLetter = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  std::string expected;
-  for (char letter : everyLetter) {
-    expected += ThreeLetterNames[static_cast<std::size_t>(letter - 'A')];
-  }
-  EXPECT_EQ(ToThreeLetterCode(everyLetter), expected);
-  EXPECT_EQ(ThreeLetterNames[0], "Ala");
-  EXPECT_EQ(ThreeLetterNames[25], "Glx");
+  // Written out letter by letter, so a misspelt name in the table cannot pass.
+  EXPECT_EQ(ToThreeLetterCode("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+            "AlaAsxCysAspGluPheGlyHisIle???LysLeuMetAsn???ProGlnArgSerThr???ValTrpXxxTyrGlx");
 }
 
 }  // namespace

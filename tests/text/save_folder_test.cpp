@@ -38,6 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/home/ann/out", "/home/ann/out"},
                       FolderCase{"backslashes become separators", "C:\\data\\x", "", "C:/data/x"}));
 
+TEST(SaveFolder, ComparesTheOpenFolderWithTheSamplesFolderInSystemSeparators) {
+  EXPECT_EQ(SaveDialogFolder("/home/ann/work/samples", "", "/home/ann\\work"),
+            "/home/ann/work/sequences");
+  EXPECT_EQ(SaveDialogFolder("/home/ann\\work/samples", "", "/home/ann\\work"),
+            "/home/ann/work/samples");
+}
+
 TEST(SaveFolder, SamplesFolderAndFolderOfAFile) {
   EXPECT_EQ(SamplesFolder("/home/ann/work"), "/home/ann/work/samples");
   EXPECT_EQ(FolderOfFile("/home/ann/out/s.fasta"), "/home/ann/out");

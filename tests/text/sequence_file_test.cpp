@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <ostream>
@@ -42,7 +44,8 @@ class SaveSequenceFile : public ::testing::Test {
     return folder.filePath(QString::fromStdString(name));
   }
   QStringList Entries() const {
-    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder.path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
   }
   QTemporaryDir folder;
 };
@@ -150,6 +153,8 @@ TEST(FileExtension, IsTheLastDotOfTheFileNameOnly) {
   EXPECT_EQ(FileExtension("/a/b.d/sample"), "");
   EXPECT_EQ(FileExtension("/a/b/.fasta"), "");
   EXPECT_EQ(FileExtension("sample."), ".");
+  EXPECT_EQ(FileExtension("/a/b/a\\.fasta"), ".fasta") << "a backslash is part of the name";
+  EXPECT_EQ(FileExtension("/a/b.d\\sample"), ".d\\sample");
 }
 
 TEST_F(SaveSequenceFile, LargeSequenceIsWrittenWholeInLines) {
@@ -242,6 +247,67 @@ TEST_F(SaveSequenceFile, FolderAsTargetIsReportedAndLeftAlone) {
   EXPECT_EQ(prompter.asked, std::vector<std::string>{kOverwrite});
   EXPECT_EQ(Entries(), QStringList{"target.fasta"});
   EXPECT_EQ(ReadBytes(PathOf("target.fasta/inside.txt")), "keep");
+}
+
+struct SpecialTarget {
+  const char* name;
+  std::string reason;
+};
+
+void PrintTo(const SpecialTarget& c, std::ostream* os) { *os << c.name; }
+
+class SpecialTargets : public SaveSequenceFile,
+                       public ::testing::WithParamInterface<SpecialTarget> {
+ protected:
+  // Makes the target named by the case; links stand for devices, which need root.
+  QString MakeTarget() {
+    const std::string name = GetParam().name;
+    const QString path = PathOf("target.fasta");
+    const QByteArray bytes = QFile::encodeName(path);
+    if (name == "fifo") {
+      EXPECT_EQ(mkfifo(bytes.constData(), 0600), 0);
+    } else if (name == "link to a device") {
+      EXPECT_EQ(symlink("/dev/null", bytes.constData()), 0);
+    } else if (name == "link loop") {
+      EXPECT_EQ(symlink(bytes.constData(), bytes.constData()), 0);
+    }
+    return path;
+  }
+};
+
+TEST_P(SpecialTargets, AreAskedAboutThenRefusedAndLeftAsTheyWere) {
+  const QString path = MakeTarget();
+  struct stat before {};
+  ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &before), 0);
+  testing::ScriptedPrompter prompter({true});
+  try {
+    SaveSequence(path.toStdString(), ">h", "ACGT", 72, prompter);
+    ADD_FAILURE() << "saved over " << GetParam().name;
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot save the file \"" + path.toStdString() + "\": " + GetParam().reason);
+  }
+  EXPECT_EQ(prompter.asked, std::vector<std::string>{kOverwrite});
+  struct stat after {};
+  ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the entry was replaced";
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(Entries(), QStringList{"target.fasta"}) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecialTargets,
+    ::testing::Values(SpecialTarget{"fifo", "it is not a regular file"},
+                      SpecialTarget{"link to a device", "it is not a regular file"},
+                      SpecialTarget{"link loop", "Too many levels of symbolic links"}));
+
+TEST_F(SaveSequenceFile, LinkToARegularFileWritesThroughTheLink) {
+  WriteBytes(PathOf("real.txt"), "old");
+  ASSERT_EQ(symlink("real.txt", QFile::encodeName(PathOf("link.txt")).constData()), 0);
+  testing::ScriptedPrompter prompter({true});
+  SaveSequence(PathOf("link.txt").toStdString(), "", "ACGT", 72, prompter);
+  EXPECT_EQ(ReadBytes(PathOf("real.txt")), "ACGT\r\n");
+  EXPECT_EQ(QFileInfo(PathOf("link.txt")).symLinkTarget(), PathOf("real.txt"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QAccessible>
+
 #include "standard_code.h"
 #include "window_fixture.h"
 
@@ -68,6 +70,18 @@ TEST_F(GeneticCodeWindow, MenuShowsAndHidesItAndCloseOnlyHidesIt) {
   Paste("edDNA", "ACGT");  // the main window stays usable beside it
   Click("btTranscription");
   EXPECT_EQ(Text("edRNA"), "ACGU");
+}
+
+TEST_F(GeneticCodeWindow, IsAnnouncedAsADialogAndEscapeHidesIt) {
+  Trigger("mToolsGenCode");
+  QApplication::setActiveWindow(&genCode);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&genCode));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&genCode)->role(), QAccessible::Dialog);
+  QTest::keyClick(&genCode, Qt::Key_Escape);
+  EXPECT_FALSE(genCode.isVisible());
+  EXPECT_TRUE(window.isVisible());
+  Trigger("mToolsGenCode");
+  EXPECT_TRUE(genCode.isVisible()) << "hidden, never destroyed";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <QAccessible>
 #include <QFontMetricsF>
+#include <QMenu>
 
 #include "window_fixture.h"
 
@@ -91,11 +93,38 @@ TEST_F(MainWindow, EveryBoxGridAndValueFieldCarriesItsLabelAsAccessibleName) {
 TEST_F(MainWindow, SequenceBoxesFit72FixedPitchCodesAndNeverWrap) {
   for (const char* name : {"edDNA", "edRNA", "edProtein"}) {
     QPlainTextEdit& box = Box(name);
-    EXPECT_TRUE(QFontInfo(box.font()).fixedPitch()) << name;
+    const QFontMetricsF metrics(box.font());
+    for (const char probe : {'i', 'W', 'A', '_', 'M'}) {
+      EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(probe)), metrics.horizontalAdvance('G'))
+          << name << " " << probe;
+    }
     EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap) << name;
     const qreal line = QFontMetricsF(box.font()).horizontalAdvance(QString(72, 'G'));
     EXPECT_LE(line, box.viewport()->width()) << name;
   }
+}
+
+TEST_F(MainWindow, ReadingFrameListIsLabelledByItsCaption) {
+  auto& list = Find<QComboBox>(window, "cobRFrame");
+  EXPECT_EQ(Find<QLabel>(window, "laRFrame").buddy(), &list);
+  const auto labels = QAccessible::queryAccessibleInterface(&list)->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Reading frame");
+}
+
+TEST_F(MainWindow, AltLetterOpensItsMenuInsteadOfTypingIntoABox) {
+  const std::vector<std::pair<Qt::Key, const char*>> menus = {
+      {Qt::Key_F, "mFile"}, {Qt::Key_S, "mSettings"}, {Qt::Key_T, "mTools"}, {Qt::Key_H, "mHelp"}};
+  for (const auto& [key, name] : menus) {
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Box("edDNA").setFocus();
+    QTest::keyClick(&Box("edDNA"), key, Qt::AltModifier);
+    auto& menu = *window.findChild<QMenu*>(name);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 1000)) << name;
+    menu.close();
+  }
+  EXPECT_EQ(Text("edDNA"), "");
 }
 
 TEST_F(MainWindow, SettingsTogglesFollowTheirCheckMarksAndChangeNoBox) {

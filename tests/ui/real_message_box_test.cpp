@@ -118,6 +118,22 @@ TEST_F(RealMessageBoxes, OverwriteQuestionDefaultsToNoAndYesWrites) {
   EXPECT_EQ(old.readAll(), "ACGT\r\n");
 }
 
+TEST_F(RealMessageBoxes, AFileNameWithMarkupIsShownAsWritten) {
+  const QString path = folder.FilePath("<b>big</b>.fasta");
+  QDir(folder.Path()).mkdir("<b>big</b>.fasta");
+  dialogs.files.push_back(path);
+  QString format;
+  QTimer::singleShot(10, [&format] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr) {
+      format = box->textFormat() == Qt::PlainText ? "plain" : "guessed";
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  Click("btLoadDNA");
+  EXPECT_EQ(format, "plain");
+}
+
 TEST_F(RealMessageBoxes, AnExceptionInACommandShowsAnErrorBoxAndTheProgramGoesOn) {
   QDir(folder.Path()).mkdir("folder.fasta");
   dialogs.files.push_back(folder.FilePath("folder.fasta"));

@@ -1,6 +1,9 @@
 #include <sys/stat.h>
 
 #include <QMenu>
+#include <QTextDocument>
+
+#include "ui/common/elided_label.h"
 
 #include "window_fixture.h"
 
@@ -227,6 +230,85 @@ TEST_F(SequenceBoxes, ClearEmptiesOnlyItsBox) {
   Box("edTranslation").setFocus();
   Click("btClearRNA");
   EXPECT_EQ(Text("edRNA"), "");
+}
+
+TEST_F(SequenceBoxes, ClickingIntoAnUnchangedBoxAndOutKeepsWhatTheUserTyped) {
+  Box("edDNA").setFocus();
+  QTest::keyClicks(&Box("edDNA"), "acgtac");
+  Box("edRNA").setFocus();  // a look into the empty RNA box
+  EXPECT_EQ(Caption(), "Custom DNA sequence");
+  Click("btTranscription");  // the RNA box loses the focus unchanged: nothing happens
+  EXPECT_EQ(Text("edDNA"), "acgtac");
+  EXPECT_EQ(Text("edRNA"), "ACGUAC");
+  EXPECT_EQ(Caption(), "Custom DNA sequence");
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  // A box the program filled counts as unchanged too.
+  Box("edRNA").setFocus();
+  Box("edDNA").setFocus();
+  EXPECT_EQ(Text("edDNA"), "acgtac");
+  EXPECT_EQ(Caption(), "Custom DNA sequence");
+}
+
+TEST_F(SequenceBoxes, TypingDeletingAndUndoingAreChangesThatEditingDoneRereads) {
+  Paste("edDNA", "ACGT");
+  Box("edRNA").setFocus();
+  EXPECT_EQ(window.sDNA, "ACGT");
+
+  Box("edDNA").setFocus();
+  Box("edDNA").moveCursor(QTextCursor::End);
+  QTest::keyClick(&Box("edDNA"), Qt::Key_Backspace);
+  Box("edRNA").setFocus();
+  EXPECT_EQ(window.sDNA, "ACG") << "a deletion is a change";
+
+  Box("edDNA").setFocus();
+  QTest::keyClick(&Box("edDNA"), Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Text("edDNA"), "ACGT");
+  Box("edRNA").setFocus();
+  EXPECT_EQ(window.sDNA, "ACGT") << "an undo is a change";
+
+  Box("edDNA").setFocus();
+  QTest::keyClicks(&Box("edDNA"), "u");
+  Box("edRNA").setFocus();
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kInvalidDNA});
+  Box("edDNA").setFocus();
+  Box("edRNA").setFocus();
+  EXPECT_EQ(dialogs.Messages().size(), 1U) << "a read box is not reported again unchanged";
+}
+
+TEST_F(SequenceBoxes, MarkupInAHeaderIsShownAsWrittenNeverRendered) {
+  QByteArray nested;
+  for (int level = 0; level < 50; ++level) {
+    nested += "<table><tr><td>";
+  }
+  const QByteArray header = ">" + nested + "<b>bold</b><img src=\"/etc/x.png\">";
+  dialogs.ChooseOpenFile(WriteFile("markup.fasta", header + "\nACGT"));
+  Click("btLoadDNA");
+  auto& caption = Find<ElidedLabel>(window, "stSequence");
+  EXPECT_EQ(caption.textFormat(), Qt::PlainText);
+  EXPECT_EQ(Caption(), "DNA: " + header.mid(1).toStdString());
+  EXPECT_TRUE(caption.ShownText().startsWith("DNA: <table><tr><td>"));
+  window.grab();  // paints the caption: plain text lays out at once
+}
+
+TEST_F(SequenceBoxes, LongCaptionIsCutWithDotsAndShownWholeInItsToolTip) {
+  const std::string words = "chromosome 7 <i>sapiens</i> & more, " + std::string(150, 'x');
+  dialogs.ChooseOpenFile(WriteFile("long.fasta", QByteArray::fromStdString(">" + words + "\nAC")));
+  Click("btLoadDNA");
+  auto& caption = Find<ElidedLabel>(window, "stSequence");
+  EXPECT_EQ(Caption(), "DNA: " + words);
+  const QString shown = caption.ShownText();
+  EXPECT_TRUE(shown.startsWith("DNA: chromosome 7 <i>sapiens</i>")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026)) || shown.endsWith("...")) << shown.toStdString();
+  EXPECT_LE(caption.fontMetrics().horizontalAdvance(shown), caption.contentsRect().width());
+  QTextDocument tip;
+  tip.setHtml(caption.toolTip());
+  EXPECT_EQ(tip.toPlainText().toStdString(), "DNA: " + words);
+
+  Paste("edDNA", "ACGT");
+  Box("edRNA").setFocus();
+  EXPECT_EQ(caption.ShownText(), "Custom DNA sequence");
+  EXPECT_EQ(caption.toolTip(), "") << "a caption that fits needs no tool tip";
 }
 
 }  // namespace

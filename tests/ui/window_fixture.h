@@ -62,10 +62,11 @@ class WindowTest : public ::testing::Test {
   }
   void Trigger(const char* action) { Find<QAction>(window, action).trigger(); }
 
-  // Puts text into a box as a paste would, with the focus in it.
+  // Replaces a box's text as a user's paste over everything would, with the focus in it.
   void Paste(const char* box, const QString& text) {
     Box(box).setFocus();
-    Box(box).setPlainText(text);
+    Box(box).selectAll();
+    Box(box).insertPlainText(text);
   }
 
   // Writes a file into the current folder and returns its path.

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QWidget>
+#include <QPlainTextEdit>
+
+#include "ui/common/memo_box.h"
 
 namespace helixia {
 
-EditingDoneWatcher::EditingDoneWatcher(QWidget& box) : QObject(&box), box_(box) {
+EditingDoneWatcher::EditingDoneWatcher(QPlainTextEdit& box) : QObject(&box), box_(box) {
   box.installEventFilter(this);
 }
 
@@ -16,8 +18,8 @@ bool EditingDoneWatcher::eventFilter(QObject* watched, QEvent* event) {
     // By the time the box hears of it, the new focus widget is already set.
     const QWidget* next = QApplication::focusWidget();
     const bool toOwnWindow = next != nullptr && next != &box_ && next->window() == box_.window();
-    if (toOwnWindow && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-        reason != Qt::ActiveWindowFocusReason) {
+    if (toOwnWindow && MemoBox(box_).Modified() && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason) {
       emit editingDone();
     }
   }

@@ -1,19 +1,20 @@
-// The editing-done event of a text box.
+// The editing-done event of a sequence box.
 #pragma once
 
 #include <QObject>
 
-class QWidget;
+class QPlainTextEdit;
 
 namespace helixia {
 
 // Emits editingDone when the watched box loses the focus to another control of its own
-// window; not when a menu, a dialog or another window takes the focus.
+// window after the user changed its text; not when a menu, a dialog or another window
+// takes the focus, and not when the box was only clicked into and out of again.
 class EditingDoneWatcher : public QObject {
   Q_OBJECT
 
  public:
-  explicit EditingDoneWatcher(QWidget& box);
+  explicit EditingDoneWatcher(QPlainTextEdit& box);
 
  signals:
   void editingDone();
@@ -22,7 +23,7 @@ class EditingDoneWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget& box_;
+  QPlainTextEdit& box_;
 };
 
 }  // namespace helixia

@@ -47,12 +47,14 @@ void QtDialogs::Message(QWidget* parent, const QString& caption, const QString& 
                         MessageIcon icon) {
   const ScopedCursor normal(Qt::ArrowCursor);
   QMessageBox box(BoxIcon(icon), caption, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);  // the text may hold a file name or a header
   box.exec();
 }
 
 bool QtDialogs::Question(QWidget* parent, const QString& caption, const QString& text) {
   const ScopedCursor normal(Qt::ArrowCursor);
   QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

@@ -1,5 +1,6 @@
 // The commands of the DNA and RNA boxes: load, clear, editing done and save.
 #include <QDir>
+#include <vector>
 
 #include "text/save_folder.h"
 #include "text/sequence_display.h"
@@ -16,6 +17,29 @@ namespace {
 const QString kOpenFilters =
     QStringLiteral("FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*");
 const QString kSaveFilters = QStringLiteral("FASTA file|*.fasta|Text file|*.txt|Any file|*.*");
+
+// Keeps the reader's messages to show them later; the reader asks no questions.
+class DeferredNotices final : public Prompter {
+ public:
+  void Notify(std::string_view caption, std::string_view text, MessageIcon icon) override {
+    notices_.push_back({std::string(caption), std::string(text), icon});
+  }
+  bool Confirm(std::string_view, std::string_view) override { return false; }
+
+  void ShowThrough(Prompter& prompter) const {
+    for (const Notice& notice : notices_) {
+      prompter.Notify(notice.caption, notice.text, notice.icon);
+    }
+  }
+
+ private:
+  struct Notice {
+    std::string caption;
+    std::string text;
+    MessageIcon icon;
+  };
+  std::vector<Notice> notices_;
+};
 
 }  // namespace
 
@@ -46,8 +70,11 @@ std::string& TfDNA::SequenceOf(SequenceKind kind) {
 const std::string& TfDNA::ReadBox(SequenceKind kind) {
   // The polypeptide box is never upper-cased or checked.
   const bool nucleicAcid = kind != SequenceKind::PROT;
-  SequenceText read = ReadSequence(kind, MemoBox(BoxOf(kind)), nucleicAcid && bLowercase,
-                                   nucleicAcid && bExtended, prompter_);
+  MemoBox box(BoxOf(kind));
+  // What the program has read counts as unchanged until the user edits it again.
+  box.MarkUnmodified();
+  SequenceText read =
+      ReadSequence(kind, box, nucleicAcid && bLowercase, nucleicAcid && bExtended, prompter_);
   sHeader = std::move(read.header);
   std::string& sequence = SequenceOf(kind);
   sequence = std::move(read.sequence);
@@ -61,7 +88,7 @@ void TfDNA::ShowSequence(QPlainTextEdit& box, const std::string& sequence,
 }
 
 void TfDNA::SetCaption(const std::string& caption) {
-  ui->stSequence->setText(QString::fromStdString(caption));
+  ui->stSequence->SetCaption(QString::fromStdString(caption));
 }
 
 // "DNA: " and the header's words, or the given caption when there is no header.
@@ -78,32 +105,45 @@ void TfDNA::LoadBox(SequenceKind kind) {
   if (!chosen) {
     return;
   }
-  for (QPlainTextEdit* box : {ui->edDNA, ui->edRNA, ui->edProtein, ui->edTranslation}) {
-    box->clear();
-  }
+  EmptyBoxes({ui->edDNA, ui->edRNA, ui->edProtein, ui->edTranslation});
   SetCaption({});
   sOpenDir = FolderOfFile(chosen->toStdString());
-  QPlainTextEdit& box = BoxOf(kind);
-  box.setPlainText(LoadTextFile(*chosen));
-  if (ReadBox(kind).empty()) {
-    return;  // the box keeps the file's own text
+  const std::string text = LoadTextFile(*chosen);
+  // The file's text is read as the box would hold it, without filling the box twice.
+  // A rejection is shown once the box holds the rejected text, as after a fill.
+  DeferredNotices notices;
+  const bool nucleicAcid = kind != SequenceKind::PROT;
+  SequenceText read =
+      ReadSequenceText(kind, text, nucleicAcid && bLowercase, nucleicAcid && bExtended, notices);
+  sHeader = std::move(read.header);
+  std::string& sequence = SequenceOf(kind);
+  sequence = std::move(read.sequence);
+  if (sequence.empty()) {
+    MemoBox(BoxOf(kind)).AppendLines(text);  // the box keeps the file's own text
+    notices.ShowThrough(prompter_);
+    return;
   }
   SetCaption(HeaderCaption(kind, "Unknown"));
-  ShowSequence(box, SequenceOf(kind), iCodesPerLine);
+  ShowSequence(BoxOf(kind), sequence, iCodesPerLine);
 }
 
 void TfDNA::btLoadDNAClick() { LoadBox(SequenceKind::DNA); }
 
 void TfDNA::btLoadRNAClick() { LoadBox(SequenceKind::RNA); }
 
-void TfDNA::btClearDNAClick() { ui->edDNA->clear(); }
+void TfDNA::btClearDNAClick() { EmptyBoxes({ui->edDNA}); }
 
-void TfDNA::btClearRNAClick() { ui->edRNA->clear(); }
+void TfDNA::btClearRNAClick() { EmptyBoxes({ui->edRNA}); }
+
+void TfDNA::EmptyBoxes(std::initializer_list<QPlainTextEdit*> boxes) {
+  for (QPlainTextEdit* box : boxes) {
+    MemoBox(*box).Clear();
+  }
+}
 
 void TfDNA::BoxEditingDone(SequenceKind kind) {
   const SequenceKind other = kind == SequenceKind::DNA ? SequenceKind::RNA : SequenceKind::DNA;
-  BoxOf(other).clear();
-  ui->edProtein->clear();
+  EmptyBoxes({&BoxOf(other), ui->edProtein});
   SetCaption({});
   if (!ReadBox(kind).empty()) {
     SetCaption(HeaderCaption(kind, "Custom"));

@@ -87,6 +87,8 @@ class TfDNA : public QMainWindow {
   void btSaveProteinClick();
 
   void LoadBox(SequenceKind kind);
+  // Empties the boxes as the program's doing: they count as unchanged by the user.
+  void EmptyBoxes(std::initializer_list<QPlainTextEdit*> boxes);
   void BoxEditingDone(SequenceKind kind);
   void SaveBox(SequenceKind kind);
   void Transform(std::initializer_list<QPlainTextEdit*> emptied, SequenceKind source,

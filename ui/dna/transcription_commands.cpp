@@ -10,9 +10,7 @@ namespace helixia {
 void TfDNA::Transform(std::initializer_list<QPlainTextEdit*> emptied, SequenceKind source,
                       std::string (*routine)(std::string_view), std::string& result,
                       QPlainTextEdit& target) {
-  for (QPlainTextEdit* box : emptied) {
-    box->clear();
-  }
+  EmptyBoxes(emptied);
   const std::string& sequence = ReadBox(source);
   if (sequence.empty()) {
     return;

@@ -6,7 +6,7 @@
 
 namespace helixia {
 
-TfGenCode::TfGenCode(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfGenCode>()) {
+TfGenCode::TfGenCode(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfGenCode>()) {
   ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -37,6 +37,6 @@ void TfGenCode::FormCreate() {
   GeneticCode = GeneticCodeFromCells(cells);
 }
 
-void TfGenCode::btCloseClick() { close(); }
+void TfGenCode::btCloseClick() { hide(); }
 
 }  // namespace helixia

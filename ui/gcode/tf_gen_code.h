@@ -2,7 +2,7 @@
 // three-letter amino acids. It owns the codon table that every translation uses.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <memory>
 
 #include "core/translation.h"
@@ -13,11 +13,12 @@ class TfGenCode;
 
 namespace helixia {
 
-class TfGenCode : public QWidget {
+class TfGenCode : public QDialog {
   Q_OBJECT
 
  public:
-  // Builds the window hidden and runs FormCreate, which fills GeneticCode.
+  // Builds the window hidden and runs FormCreate, which fills GeneticCode. It is a
+  // reference window beside the main one, never modal; Close and Escape hide it.
   explicit TfGenCode(QWidget* parent = nullptr);
   ~TfGenCode() override;
 

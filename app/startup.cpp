@@ -1,0 +1,36 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <csignal>
+
+#include "ui/common/qt_dialogs.h"
+#include "ui/dna/tf_dna.h"
+#include "ui/gcode/tf_gen_code.h"
+
+namespace helixia {
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+PrivateSettingsFolder::PrivateSettingsFolder() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, folder_.path());
+  }
+}
+
+int RunHelixia(int argc, char** argv) {
+  IgnoreFileSizeSignal();
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Helixia"));
+  const PrivateSettingsFolder settings;
+
+  QtDialogs dialogs;
+  TfDNA fDNA(dialogs);
+  TfGenCode fGenCode;
+  fDNA.UseGeneticCodeWindow(fGenCode);
+
+  fDNA.show();
+  return QApplication::exec();
+}
+
+}  // namespace helixia
