@@ -56,9 +56,10 @@ struct Bench {
     QCoreApplication::processEvents();
   }
 
-  // A FASTA file of random DNA, 72 codes a line, written once per size.
-  QString DnaFile(std::int64_t bases) {
-    const QString path = folder.filePath(QStringLiteral("dna_%1.fasta").arg(bases));
+  // A FASTA file of random DNA, lineLength codes a line, written once per shape.
+  QString DnaFile(std::int64_t bases, std::size_t lineLength = 72) {
+    const QString path =
+        folder.filePath(QStringLiteral("dna_%1_%2.fasta").arg(bases).arg(lineLength));
     if (!QFile::exists(path)) {
       RandomGenerator generator(7);
       const auto length = static_cast<std::int32_t>(bases);
@@ -67,16 +68,19 @@ struct Bench {
       QFile file(path);
       file.open(QIODevice::WriteOnly);
       file.write(">benchmark sequence\n");
-      for (std::size_t i = 0; i < dna.size(); i += 72) {
-        file.write(dna.data() + i, static_cast<qint64>(std::min<std::size_t>(72, dna.size() - i)));
-        file.write("\n");
+      std::string lines;
+      lines.reserve(dna.size() + dna.size() / lineLength + 1);
+      for (std::size_t i = 0; i < dna.size(); i += lineLength) {
+        lines.append(dna, i, lineLength);
+        lines += '\n';
       }
+      file.write(lines.data(), static_cast<qint64>(lines.size()));
     }
     return path;
   }
 
-  void Load(std::int64_t bases) {
-    dialogs.file = DnaFile(bases);
+  void Load(std::int64_t bases, std::size_t lineLength = 72) {
+    dialogs.file = DnaFile(bases, lineLength);
     Click("btLoadDNA");
   }
 };
@@ -86,6 +90,13 @@ Bench* bench = nullptr;
 void BM_Load(benchmark::State& state) {
   for (auto _ : state) {
     bench->Load(state.range(0));
+  }
+}
+
+// Millions of one-base lines: the file's own layout must not cost a box fill.
+void BM_LoadOneBaseLines(benchmark::State& state) {
+  for (auto _ : state) {
+    bench->Load(state.range(0), 1);
   }
 }
 
@@ -124,6 +135,11 @@ constexpr std::int64_t kOneMbp = 1'000'000;
 constexpr std::int64_t kTenMbp = 10'000'000;
 
 BENCHMARK(BM_Load)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoadOneBaseLines)
+    ->Arg(kOneMbp)
+    ->Arg(5 * kOneMbp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_Transcribe)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReverseComplement)
     ->Arg(kOneMbp)
