@@ -16,6 +16,9 @@ namespace {
 
 const QString kOpenFilters =
     QStringLiteral("FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*");
+const QString kDropCaption = QStringLiteral("Load sequence");
+const QString kOneFileAtATime =
+    QStringLiteral("Several files were dropped. One file at a time can be loaded.");
 const QString kSaveFilters = QStringLiteral("FASTA file|*.fasta|Text file|*.txt|Any file|*.*");
 
 // Keeps the reader's messages to show them later; the reader asks no questions.
@@ -102,13 +105,16 @@ std::string TfDNA::HeaderCaption(SequenceKind kind, const char* withoutHeader) c
 void TfDNA::LoadBox(SequenceKind kind) {
   const std::optional<QString> chosen =
       dialogs_.OpenFileName(this, QString::fromStdString(sOpenDir), kOpenFilters);
-  if (!chosen) {
-    return;
+  if (chosen) {
+    LoadFile(kind, *chosen);
   }
+}
+
+void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
   EmptyBoxes({ui->edDNA, ui->edRNA, ui->edProtein, ui->edTranslation});
   SetCaption({});
-  sOpenDir = FolderOfFile(chosen->toStdString());
-  const std::string text = LoadTextFile(*chosen);
+  sOpenDir = FolderOfFile(path.toStdString());
+  const std::string text = LoadTextFile(path);
   // The file's text is read as the box would hold it, without filling the box twice.
   // A rejection is shown once the box holds the rejected text, as after a fill.
   DeferredNotices notices;
@@ -130,6 +136,10 @@ void TfDNA::LoadBox(SequenceKind kind) {
 void TfDNA::btLoadDNAClick() { LoadBox(SequenceKind::DNA); }
 
 void TfDNA::btLoadRNAClick() { LoadBox(SequenceKind::RNA); }
+
+void TfDNA::BoxFilesDropped() {
+  dialogs_.Message(this, kDropCaption, kOneFileAtATime, MessageIcon::Information);
+}
 
 void TfDNA::btClearDNAClick() { EmptyBoxes({ui->edDNA}); }
 

@@ -5,6 +5,7 @@
 #include "text/save_folder.h"
 #include "ui/common/command_guard.h"
 #include "ui/common/editing_done.h"
+#include "ui/common/file_drop.h"
 #include "ui/common/fixed_font.h"
 #include "ui/common/grid.h"
 #include "ui/common/window_toggle.h"
@@ -73,6 +74,9 @@ void TfDNA::ConnectHandlers() {
   bind(new EditingDoneWatcher(*ui->edRNA), &EditingDoneWatcher::editingDone,
        &TfDNA::edRNAEditingDone);
 
+  ConnectFileDrops(*ui->edDNA, SequenceKind::DNA);
+  ConnectFileDrops(*ui->edRNA, SequenceKind::RNA);
+
   bind(ui->btTranscription, &QPushButton::clicked, &TfDNA::btTranscriptionClick);
   bind(ui->btRevCompl, &QPushButton::clicked, &TfDNA::btRevComplClick);
   bind(ui->btRevTranscription, &QPushButton::clicked, &TfDNA::btRevTranscriptionClick);
@@ -80,6 +84,21 @@ void TfDNA::ConnectHandlers() {
   bind(ui->btTranslationRNA, &QPushButton::clicked, &TfDNA::btTranslationRNAClick);
   bind(ui->btCode3, &QPushButton::clicked, &TfDNA::btCode3Click);
   bind(ui->btSaveProtein, &QPushButton::clicked, &TfDNA::btSaveProteinClick);
+}
+
+// A dropped file loads once the drop is over, so the file manager is not kept waiting
+// while a message is open.
+void TfDNA::ConnectFileDrops(QPlainTextEdit& box, SequenceKind kind) {
+  auto* drops = new FileDropWatcher(*box.viewport());
+  connect(
+      drops, &FileDropWatcher::fileDropped, this,
+      [this, kind](const QString& path) {
+        RunCommand(this, dialogs_, [this, kind, path] { LoadFile(kind, path); });
+      },
+      Qt::QueuedConnection);
+  connect(
+      drops, &FileDropWatcher::severalFilesDropped, this,
+      [this] { RunCommand(this, dialogs_, [this] { BoxFilesDropped(); }); }, Qt::QueuedConnection);
 }
 
 void TfDNA::FormCreate() {

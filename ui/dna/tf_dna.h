@@ -57,6 +57,7 @@ class TfDNA : public QMainWindow {
   void FormCreate();
   void SetUpControls();
   void ConnectHandlers();
+  void ConnectFileDrops(QPlainTextEdit& box, SequenceKind kind);
 
   // Menu commands.
   void mFileExitClick();
@@ -86,7 +87,10 @@ class TfDNA : public QMainWindow {
   void btCode3Click();
   void btSaveProteinClick();
 
+  // Loads a file into the kind's box, from the Load button or a file dropped on the box.
   void LoadBox(SequenceKind kind);
+  void LoadFile(SequenceKind kind, const QString& path);
+  void BoxFilesDropped();
   // Empties the boxes as the program's doing: they count as unchanged by the user.
   void EmptyBoxes(std::initializer_list<QPlainTextEdit*> boxes);
   void BoxEditingDone(SequenceKind kind);
