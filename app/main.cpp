@@ -2,6 +2,7 @@
 // window is shown, and closing it ends the program.
 #include <QApplication>
 
+#include "ui/common/desktop_identity.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Helixia"));
+  helixia::ApplyDesktopIdentity();
 
   helixia::QtDialogs dialogs;
   helixia::TfDNA fDNA(dialogs);
