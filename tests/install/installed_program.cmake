@@ -43,11 +43,11 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "appstreamcli validate-tree failed:\n${output}")
 endif()
 
-# The program reads no command line, so it is started as the desktop starts it, from a
-# folder of its own; `timeout` ends it with SIGTERM and reports 124 if it was still up.
+# Started from the scratch folder, as the current folder is where it looks for its sample
+# and sequence folders; `timeout` ends it with SIGTERM and answers 124 if it was still up.
+set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(
-  COMMAND timeout --signal=TERM 3
-          ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${root}/bin/helixia
+  COMMAND timeout --signal=TERM 3 ${root}/bin/helixia
   WORKING_DIRECTORY ${WORK_DIR}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 124)

@@ -1,7 +1,7 @@
 #include "ui/common/desktop_identity.h"
 
-#include <QApplication>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QIcon>
 
 namespace helixia {
@@ -13,7 +13,7 @@ void ApplyDesktopIdentity() {
   while (pngs.hasNext()) {
     icon.addFile(pngs.next());
   }
-  QApplication::setWindowIcon(icon);
+  QGuiApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(QStringLiteral(HELIXIA_APP_ID));
 }
 
