@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <csignal>
 
+#include "ui/common/desktop_identity.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
@@ -22,6 +23,7 @@ int RunHelixia(int argc, char** argv) {
   IgnoreFileSizeSignal();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Helixia"));
+  ApplyDesktopIdentity();
   const PrivateSettingsFolder settings;
 
   QtDialogs dialogs;

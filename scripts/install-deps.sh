@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package Helixia needs to build, test, benchmark and run.
+# Installs every Debian 12 package Helixia needs to build, test, benchmark, package and run.
 # Idempotent: apt is only touched when a package is missing.
 set -euo pipefail
 
@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Helixia and starts it. Without a display it runs
+# Installs what is missing, builds the program alone (no tests or benchmarks) and starts it. Without a display it runs
 # under a virtual one (xvfb-run), so the program can still be started and driven.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,7 +8,7 @@ scripts/install-deps.sh
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build"
+cmake --build "$build" --target helixia
 
 program="$build/app/helixia"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
