@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPlainTextEdit>
+
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -88,6 +88,7 @@ struct Bench {
 Bench* bench = nullptr;
 
 void BM_Load(benchmark::State& state) {
+  bench->DnaFile(state.range(0));  // written before the clock runs
   for (auto _ : state) {
     bench->Load(state.range(0));
   }
@@ -95,6 +96,7 @@ void BM_Load(benchmark::State& state) {
 
 // Millions of one-base lines: the file's own layout must not cost a box fill.
 void BM_LoadOneBaseLines(benchmark::State& state) {
+  bench->DnaFile(state.range(0), 1);
   for (auto _ : state) {
     bench->Load(state.range(0), 1);
   }

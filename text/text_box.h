@@ -1,7 +1,6 @@
 // The multi-line text box that sequences are read from and shown in.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace helixia {
@@ -12,8 +11,9 @@ class TextBox {
  public:
   virtual ~TextBox() = default;
 
-  // The whole text; lines may be separated by CR LF, LF or a lone CR.
-  virtual std::string Text() const = 0;
+  // The whole text; lines may be separated by CR LF, LF or a lone CR. The view is the
+  // box's own text, valid until the box changes.
+  virtual std::string_view Text() const = 0;
 
   // Removes all lines.
   virtual void Clear() = 0;

@@ -47,7 +47,7 @@ TEST_F(FileDrops, AFileDroppedOnABoxLoadsAsItsLoadButtonWould) {
 
   ASSERT_TRUE(DropFiles("edDNA", {path}));
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Data error|Invalid DNA sequence!|error"});
-  EXPECT_EQ(Text("edDNA"), ">seq1 drop\nacgu\nAC\n") << "a rejected file keeps its own text";
+  EXPECT_EQ(Text("edDNA"), ">seq1 drop\r\nacgu\r\nAC\r\n") << "a rejected file keeps its own text";
   EXPECT_TRUE(dialogs.shown.size() == 1) << "no open dialog is shown for a drop";
 }
 

@@ -39,8 +39,8 @@ TEST_F(MainWindow, StartsWithTheDesignedControlsFieldsAndSettings) {
   for (const char* box : {"edDNA", "edRNA", "edProtein", "edTranslation"}) {
     EXPECT_EQ(Text(box), "") << box;
   }
-  EXPECT_TRUE(Box("edProtein").isReadOnly());
-  EXPECT_TRUE(Box("edTranslation").isReadOnly());
+  EXPECT_TRUE(Edit("edProtein").isReadOnly());
+  EXPECT_TRUE(Find<QPlainTextEdit>(window, "edTranslation").isReadOnly());
 }
 
 TEST_F(MainWindow, AnalysisPanelHidesTheUnknownRowAndHoldsItsFixedCells) {
@@ -92,15 +92,14 @@ TEST_F(MainWindow, EveryBoxGridAndValueFieldCarriesItsLabelAsAccessibleName) {
 
 TEST_F(MainWindow, SequenceBoxesFit72FixedPitchCodesAndNeverWrap) {
   for (const char* name : {"edDNA", "edRNA", "edProtein"}) {
-    QPlainTextEdit& box = Box(name);
-    const QFontMetricsF metrics(box.font());
-    for (const char probe : {'i', 'W', 'A', '_', 'M'}) {
-      EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(probe)), metrics.horizontalAdvance('G'))
-          << name << " " << probe;
+    SequenceEdit& box = Edit(name);
+    const int advance = box.DrawnWidth("G");
+    for (const char* probe : {"i", "W", "A", "_", "M"}) {
+      EXPECT_EQ(box.DrawnWidth(probe), advance) << name << " " << probe;
     }
-    EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap) << name;
-    const qreal line = QFontMetricsF(box.font()).horizontalAdvance(QString(72, 'G'));
-    EXPECT_LE(line, box.viewport()->width()) << name;
+    EXPECT_EQ(box.wrapMode(), QsciScintilla::WrapNone) << name;
+    EXPECT_LE(box.DrawnWidth(QByteArray(72, 'G')), box.viewport()->width() - 4) << name;
+    EXPECT_GE(box.font().pixelSize(), 12) << name << ": the font is no smaller than needed";
   }
 }
 

@@ -75,7 +75,13 @@ class RealMessageBoxes : public ::testing::Test {
     window.UseGeneticCodeWindow(genCode);
     window.show();
   }
-  QPlainTextEdit& Box(const char* name) { return *window.findChild<QPlainTextEdit*>(name); }
+  SequenceEdit& Box(const char* name) { return *window.findChild<SequenceEdit*>(name); }
+  // Sets the box's text as the program would, so no editing done comes of it.
+  void Fill(const char* name, std::string_view text) {
+    SequenceBox(Box(name)).Clear();
+    SequenceBox(Box(name)).AppendLines(text);
+  }
+  std::string Text(const char* name) { return std::string(SequenceBox(Box(name)).Text()); }
   void Click(const char* name) {
     QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
   }
@@ -87,7 +93,7 @@ class RealMessageBoxes : public ::testing::Test {
 };
 
 TEST_F(RealMessageBoxes, InvalidSequenceShowsAnErrorBoxWithOneOkButton) {
-  Box("edDNA").setPlainText("ACGU");
+  Fill("edDNA", "ACGU");
   SeenBox seen;
   PressWhenShown(seen, QMessageBox::Ok);
   Click("btTranscription");
@@ -95,7 +101,7 @@ TEST_F(RealMessageBoxes, InvalidSequenceShowsAnErrorBoxWithOneOkButton) {
   EXPECT_EQ(seen.text, "Invalid DNA sequence!");
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.buttons, QMessageBox::Ok);
-  EXPECT_EQ(Box("edRNA").toPlainText(), "");
+  EXPECT_EQ(Text("edRNA"), "");
 }
 
 TEST_F(RealMessageBoxes, OverwriteQuestionDefaultsToNoAndYesWrites) {
@@ -104,7 +110,7 @@ TEST_F(RealMessageBoxes, OverwriteQuestionDefaultsToNoAndYesWrites) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("old");
   old.close();
-  Box("edDNA").setPlainText("ACGT");
+  Fill("edDNA", "ACGT");
   dialogs.files.push_back(path);
   SeenBox seen;
   PressWhenShown(seen, QMessageBox::Yes);
@@ -146,9 +152,9 @@ TEST_F(RealMessageBoxes, AnExceptionInACommandShowsAnErrorBoxAndTheProgramGoesOn
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
 
-  Box("edDNA").setPlainText("ACGT");
+  Fill("edDNA", "ACGT");
   Click("btTranscription");
-  EXPECT_EQ(Box("edRNA").toPlainText(), "ACGU");
+  EXPECT_EQ(Text("edRNA"), "ACGU");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ const std::string kSaveFilters = "FASTA file|*.fasta|Text file|*.txt|Any file|*.
 TEST_F(Saving, SaveWritesWhatTheBoxHoldsWhenTheDialogCloses) {
   Paste("edDNA", ">first\nACGT");
   Box("edTranslation").setFocus();
-  Box("edDNA").setPlainText(">edited  \nacgtac\ngt");  // changed after the last read
+  Fill("edDNA", ">edited  \nacgtac\ngt");  // changed after the last read
   const QString path = folder.FilePath("dna.fasta");
   dialogs.ChooseSaveFile(path);
   Click("btSaveDNA");

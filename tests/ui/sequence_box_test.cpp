@@ -68,7 +68,7 @@ TEST_P(RejectedLoads, KeepTheFileTextAndAnEmptyCaption) {
   Click(c.button);
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{c.message});
   const char* box = std::string(c.button) == "btLoadDNA" ? "edDNA" : "edRNA";
-  EXPECT_EQ(Text(box), QString::fromUtf8(c.bytes).replace("\r\n", "\n").toStdString());
+  EXPECT_EQ(Text(box), c.bytes.toStdString()) << "the file's own bytes, line ends and all";
   EXPECT_EQ(Caption(), "");
   EXPECT_EQ(window.sHeader, "");
 }
@@ -107,7 +107,7 @@ TEST_F(SequenceBoxes, EmptyFileAndHeaderOnlyFileShowTheirTextSilently) {
   EXPECT_EQ(Text("edDNA"), "");
   dialogs.ChooseOpenFile(WriteFile("header.fasta", ">only a header\r\n"));
   Click("btLoadRNA");
-  EXPECT_EQ(Text("edRNA"), ">only a header\n");
+  EXPECT_EQ(Text("edRNA"), ">only a header\r\n");
   EXPECT_EQ(Caption(), "");
   EXPECT_TRUE(dialogs.Messages().empty());
 }
@@ -256,7 +256,7 @@ TEST_F(SequenceBoxes, TypingDeletingAndUndoingAreChangesThatEditingDoneRereads) 
   EXPECT_EQ(window.sDNA, "ACGT");
 
   Box("edDNA").setFocus();
-  Box("edDNA").moveCursor(QTextCursor::End);
+  Edit("edDNA").SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
   QTest::keyClick(&Box("edDNA"), Qt::Key_Backspace);
   Box("edRNA").setFocus();
   EXPECT_EQ(window.sDNA, "ACG") << "a deletion is a change";

@@ -75,8 +75,8 @@ TEST_F(Transcription, ReverseTranscribeFillsTheDnaBoxAndLeavesTheTranslation) {
 TEST_F(Transcription, ReverseTranscribeOfInvalidRnaLeavesTheDnaBoxEmpty) {
   // Filled without the focus passing through the boxes, so no editing done empties them.
   Box("edTranslation").setFocus();
-  Box("edDNA").setPlainText("ACGT");
-  Box("edRNA").setPlainText("ACGT");
+  Fill("edDNA", "ACGT");
+  Fill("edRNA", "ACGT");
   Click("btRevTranscription");
   EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Data error|Invalid RNA sequence!|error"});
   EXPECT_EQ(Text("edDNA"), "");

@@ -18,6 +18,7 @@
 
 #include "scripted_dialogs.h"
 #include "ui/common/grid.h"
+#include "ui/common/sequence_box.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
 
@@ -54,19 +55,48 @@ class WindowTest : public ::testing::Test {
     }
     return *widget;
   }
-  QPlainTextEdit& Box(const char* name) { return Find<QPlainTextEdit>(window, name); }
-  std::string Text(const char* box) { return Box(box).toPlainText().toStdString(); }
+  // Any box: a sequence box or the report box.
+  QAbstractScrollArea& Box(const char* name) { return Find<QAbstractScrollArea>(window, name); }
+  SequenceEdit& Edit(const char* name) { return Find<SequenceEdit>(window, name); }
+  std::string Text(const char* box) {
+    if (auto* edit = qobject_cast<SequenceEdit*>(&Box(box))) {
+      return std::string(SequenceBox(*edit).Text());
+    }
+    return Find<QPlainTextEdit>(window, box).toPlainText().toStdString();
+  }
   std::string Caption() { return Find<QLabel>(window, "stSequence").text().toStdString(); }
   void Click(const char* button) {
     QTest::mouseClick(&Find<QPushButton>(window, button), Qt::LeftButton);
   }
   void Trigger(const char* action) { Find<QAction>(window, action).trigger(); }
 
-  // Replaces a box's text as a user's paste over everything would, with the focus in it.
+  // Replaces a box's text as a user's paste over everything would, with the focus in it;
+  // a read-only box, which the user cannot paste into, is filled as the program would.
   void Paste(const char* box, const QString& text) {
     Box(box).setFocus();
-    Box(box).selectAll();
-    Box(box).insertPlainText(text);
+    auto* edit = qobject_cast<SequenceEdit*>(&Box(box));
+    if (edit != nullptr && edit->isReadOnly()) {
+      Fill(box, text.toStdString());
+      return;
+    }
+    if (edit != nullptr) {
+      edit->selectAll();
+      edit->replaceSelectedText(text);
+      return;
+    }
+    auto& report = Find<QPlainTextEdit>(window, box);
+    report.selectAll();
+    report.insertPlainText(text);
+  }
+
+  // Sets a box's text as the program would, the focus staying where it is.
+  void Fill(const char* box, const std::string& text) {
+    if (auto* edit = qobject_cast<SequenceEdit*>(&Box(box))) {
+      SequenceBox(*edit).Clear();
+      SequenceBox(*edit).AppendLines(text);
+      return;
+    }
+    Find<QPlainTextEdit>(window, box).setPlainText(QString::fromStdString(text));
   }
 
   // Writes a file into the current folder and returns its path.

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QPlainTextEdit>
+#include "ui/common/sequence_edit.h"
 
-#include "ui/common/memo_box.h"
+#include "ui/common/sequence_box.h"
 
 namespace helixia {
 
-EditingDoneWatcher::EditingDoneWatcher(QPlainTextEdit& box) : QObject(&box), box_(box) {
+EditingDoneWatcher::EditingDoneWatcher(SequenceEdit& box) : QObject(&box), box_(box) {
   box.installEventFilter(this);
 }
 
@@ -18,7 +18,7 @@ bool EditingDoneWatcher::eventFilter(QObject* watched, QEvent* event) {
     // By the time the box hears of it, the new focus widget is already set.
     const QWidget* next = QApplication::focusWidget();
     const bool toOwnWindow = next != nullptr && next != &box_ && next->window() == box_.window();
-    if (toOwnWindow && MemoBox(box_).Modified() && reason != Qt::PopupFocusReason &&
+    if (toOwnWindow && SequenceBox(box_).Modified() && reason != Qt::PopupFocusReason &&
         reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason) {
       emit editingDone();
     }

@@ -3,9 +3,9 @@
 
 #include <QObject>
 
-class QPlainTextEdit;
-
 namespace helixia {
+
+class SequenceEdit;
 
 // Emits editingDone when the watched box loses the focus to another control of its own
 // window after the user changed its text; not when a menu, a dialog or another window
@@ -14,7 +14,7 @@ class EditingDoneWatcher : public QObject {
   Q_OBJECT
 
  public:
-  explicit EditingDoneWatcher(QPlainTextEdit& box);
+  explicit EditingDoneWatcher(SequenceEdit& box);
 
  signals:
   void editingDone();
@@ -23,7 +23,7 @@ class EditingDoneWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QPlainTextEdit& box_;
+  SequenceEdit& box_;
 };
 
 }  // namespace helixia

@@ -3,8 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QStringList>
 
 namespace helixia {
 
@@ -50,22 +49,6 @@ QFont FixedPitchFont(int pixelSize) {
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(pixelSize);
   return font;
-}
-
-void FitCodesToWidth(QPlainTextEdit& box, int codes) {
-  // The room a line has: the box less its frame, margins and a vertical scroll bar.
-  const qreal room = box.width() - 2 * box.frameWidth() - 2 * box.document()->documentMargin() -
-                     box.verticalScrollBar()->sizeHint().width() - 2;
-  int pixelSize = 8;
-  for (int size = 9; size <= 24; ++size) {
-    const qreal lineWidth =
-        QFontMetricsF(FixedPitchFont(size)).horizontalAdvance(QString(codes, QLatin1Char('A')));
-    if (lineWidth > room) {
-      break;
-    }
-    pixelSize = size;
-  }
-  box.setFont(FixedPitchFont(pixelSize));
 }
 
 }  // namespace helixia

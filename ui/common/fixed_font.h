@@ -3,8 +3,6 @@
 
 #include <QFont>
 
-class QPlainTextEdit;
-
 namespace helixia {
 
 // Whether "i", "W", "A" and "_" have the same advance in the font: the test of a font
@@ -15,9 +13,5 @@ bool HasEqualAdvances(const QFont& font);
 // first of a short list of fixed-pitch families that is installed and measures as one,
 // else the system's fixed font.
 QFont FixedPitchFont(int pixelSize);
-
-// Gives the box the largest fixed-pitch font with which `codes` characters fit its
-// visible width, so a line of that many codes shows whole without scrolling.
-void FitCodesToWidth(QPlainTextEdit& box, int codes);
 
 }  // namespace helixia

@@ -7,7 +7,7 @@
 #include "text/sequence_file.h"
 #include "text/sequence_reader.h"
 #include "text/text_file_loader.h"
-#include "ui/common/memo_box.h"
+#include "ui/common/sequence_box.h"
 #include "ui/dna/tf_dna.h"
 #include "ui_tf_dna.h"
 
@@ -46,7 +46,7 @@ class DeferredNotices final : public Prompter {
 
 }  // namespace
 
-QPlainTextEdit& TfDNA::BoxOf(SequenceKind kind) const {
+SequenceEdit& TfDNA::BoxOf(SequenceKind kind) const {
   switch (kind) {
     case SequenceKind::DNA:
       return *ui->edDNA;
@@ -73,7 +73,7 @@ std::string& TfDNA::SequenceOf(SequenceKind kind) {
 const std::string& TfDNA::ReadBox(SequenceKind kind) {
   // The polypeptide box is never upper-cased or checked.
   const bool nucleicAcid = kind != SequenceKind::PROT;
-  MemoBox box(BoxOf(kind));
+  SequenceBox box(BoxOf(kind));
   // What the program has read counts as unchanged until the user edits it again.
   box.MarkUnmodified();
   SequenceText read =
@@ -84,9 +84,9 @@ const std::string& TfDNA::ReadBox(SequenceKind kind) {
   return sequence;
 }
 
-void TfDNA::ShowSequence(QPlainTextEdit& box, const std::string& sequence,
+void TfDNA::ShowSequence(SequenceEdit& box, const std::string& sequence,
                          std::int32_t codesPerLine) {
-  MemoBox memo(box);
+  SequenceBox memo(box);
   DisplaySequence(memo, sHeader, sequence, codesPerLine, true);
 }
 
@@ -111,7 +111,8 @@ void TfDNA::LoadBox(SequenceKind kind) {
 }
 
 void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
-  EmptyBoxes({ui->edDNA, ui->edRNA, ui->edProtein, ui->edTranslation});
+  EmptyBoxes({ui->edDNA, ui->edRNA, ui->edProtein});
+  ui->edTranslation->clear();
   SetCaption({});
   sOpenDir = FolderOfFile(path.toStdString());
   const std::string text = LoadTextFile(path);
@@ -125,7 +126,7 @@ void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
   std::string& sequence = SequenceOf(kind);
   sequence = std::move(read.sequence);
   if (sequence.empty()) {
-    MemoBox(BoxOf(kind)).AppendLines(text);  // the box keeps the file's own text
+    SequenceBox(BoxOf(kind)).AppendLines(text);  // the box keeps the file's own text
     notices.ShowThrough(prompter_);
     return;
   }
@@ -145,9 +146,9 @@ void TfDNA::btClearDNAClick() { EmptyBoxes({ui->edDNA}); }
 
 void TfDNA::btClearRNAClick() { EmptyBoxes({ui->edRNA}); }
 
-void TfDNA::EmptyBoxes(std::initializer_list<QPlainTextEdit*> boxes) {
-  for (QPlainTextEdit* box : boxes) {
-    MemoBox(*box).Clear();
+void TfDNA::EmptyBoxes(std::initializer_list<SequenceEdit*> boxes) {
+  for (SequenceEdit* box : boxes) {
+    SequenceBox(*box).Clear();
   }
 }
 

@@ -41,8 +41,8 @@ void TfDNA::SetUpControls() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(kDesignWidth, kDesignClientHeight + menuBar()->sizeHint().height());
-  for (QPlainTextEdit* box : {ui->edDNA, ui->edRNA, ui->edProtein}) {
-    FitCodesToWidth(*box, kShownCodesPerLine);
+  for (SequenceEdit* box : {ui->edDNA, ui->edRNA, ui->edProtein}) {
+    box->FitCodes(kShownCodesPerLine);
   }
   ui->edTranslation->setFont(FixedPitchFont(kGridPixelSize));
   StyleGrid(*ui->sgMolWeight, {103, 160, 160}, kGridPixelSize, true);
@@ -88,7 +88,7 @@ void TfDNA::ConnectHandlers() {
 
 // A dropped file loads once the drop is over, so the file manager is not kept waiting
 // while a message is open.
-void TfDNA::ConnectFileDrops(QPlainTextEdit& box, SequenceKind kind) {
+void TfDNA::ConnectFileDrops(SequenceEdit& box, SequenceKind kind) {
   auto* drops = new FileDropWatcher(*box.viewport());
   connect(
       drops, &FileDropWatcher::fileDropped, this,

@@ -11,13 +11,13 @@
 #include "core/alphabet.h"
 #include "ui/common/dialogs.h"
 
-class QPlainTextEdit;
-
 namespace Ui {
 class TfDNA;
 }
 
 namespace helixia {
+
+class SequenceEdit;
 
 class TfGenCode;
 
@@ -57,7 +57,7 @@ class TfDNA : public QMainWindow {
   void FormCreate();
   void SetUpControls();
   void ConnectHandlers();
-  void ConnectFileDrops(QPlainTextEdit& box, SequenceKind kind);
+  void ConnectFileDrops(SequenceEdit& box, SequenceKind kind);
 
   // Menu commands.
   void mFileExitClick();
@@ -92,23 +92,23 @@ class TfDNA : public QMainWindow {
   void LoadFile(SequenceKind kind, const QString& path);
   void BoxFilesDropped();
   // Empties the boxes as the program's doing: they count as unchanged by the user.
-  void EmptyBoxes(std::initializer_list<QPlainTextEdit*> boxes);
+  void EmptyBoxes(std::initializer_list<SequenceEdit*> boxes);
   void BoxEditingDone(SequenceKind kind);
   void SaveBox(SequenceKind kind);
-  void Transform(std::initializer_list<QPlainTextEdit*> emptied, SequenceKind source,
+  void Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
                  std::string (*routine)(std::string_view), std::string& result,
-                 QPlainTextEdit& target);
+                 SequenceEdit& target);
 
   // Reads the kind's box into sHeader and the kind's sequence field, which it returns.
   const std::string& ReadBox(SequenceKind kind);
-  void ShowSequence(QPlainTextEdit& box, const std::string& sequence, std::int32_t codesPerLine);
+  void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine);
   void SetCaption(const std::string& caption);
   std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
   // Applies the save folder rule, shows the save dialog and keeps the chosen folder.
   std::optional<std::string> AskSaveFileName();
   void SetUnknownRowShown(bool shown);
 
-  QPlainTextEdit& BoxOf(SequenceKind kind) const;
+  SequenceEdit& BoxOf(SequenceKind kind) const;
   std::string& SequenceOf(SequenceKind kind);
 
   std::unique_ptr<Ui::TfDNA> ui;

@@ -7,9 +7,9 @@ namespace helixia {
 
 // Empties the stale boxes, reads the source box, applies the routine and shows the
 // result under the source's header.
-void TfDNA::Transform(std::initializer_list<QPlainTextEdit*> emptied, SequenceKind source,
+void TfDNA::Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
                       std::string (*routine)(std::string_view), std::string& result,
-                      QPlainTextEdit& target) {
+                      SequenceEdit& target) {
   EmptyBoxes(emptied);
   const std::string& sequence = ReadBox(source);
   if (sequence.empty()) {
@@ -20,13 +20,13 @@ void TfDNA::Transform(std::initializer_list<QPlainTextEdit*> emptied, SequenceKi
 }
 
 void TfDNA::btTranscriptionClick() {
-  Transform({ui->edRNA, ui->edProtein, ui->edTranslation}, SequenceKind::DNA, &Transcribe, sRNA,
-            *ui->edRNA);
+  ui->edTranslation->clear();
+  Transform({ui->edRNA, ui->edProtein}, SequenceKind::DNA, &Transcribe, sRNA, *ui->edRNA);
 }
 
 void TfDNA::btRevComplClick() {
-  Transform({ui->edRNA, ui->edProtein, ui->edTranslation}, SequenceKind::DNA, &ReverseComplement,
-            sDNA, *ui->edDNA);
+  ui->edTranslation->clear();
+  Transform({ui->edRNA, ui->edProtein}, SequenceKind::DNA, &ReverseComplement, sDNA, *ui->edDNA);
 }
 
 void TfDNA::btRevTranscriptionClick() {

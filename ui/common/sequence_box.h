@@ -1,19 +1,19 @@
-// The text layer's box over a QPlainTextEdit.
+// The text layer's box over a sequence box widget.
 #pragma once
 
-#include <QPlainTextEdit>
-
 #include "text/text_box.h"
+#include "ui/common/sequence_edit.h"
 
 namespace helixia {
 
-// Filling or clearing the box through it is the program's doing, not the user's: the
+// Reads hand out the widget's own bytes; fills set its text in one step without undo
+// history. Filling or clearing through it is the program's doing, not the user's: the
 // box's modified flag is cleared afterwards.
-class MemoBox final : public TextBox {
+class SequenceBox final : public TextBox {
  public:
-  explicit MemoBox(QPlainTextEdit& edit) : edit_(edit) {}
+  explicit SequenceBox(SequenceEdit& edit) : edit_(edit) {}
 
-  std::string Text() const override;
+  std::string_view Text() const override;
   void Clear() override;
   void AppendLines(std::string_view lines) override;
 
@@ -23,7 +23,7 @@ class MemoBox final : public TextBox {
   void MarkUnmodified();
 
  private:
-  QPlainTextEdit& edit_;
+  SequenceEdit& edit_;
 };
 
 }  // namespace helixia

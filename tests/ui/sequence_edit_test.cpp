@@ -1,0 +1,65 @@
+#include <QAccessible>
+#include <QClipboard>
+
+#include "window_fixture.h"
+
+namespace helixia::testing {
+namespace {
+
+using SequenceEdits = WindowTest;
+
+TEST_F(SequenceEdits, TypingPastingAndUndoAreTheUsersButAProgramFillCannotBeUndone) {
+  Fill("edDNA", ">s\nACGT");
+  SequenceEdit& box = Edit("edDNA");
+  box.setFocus();
+  QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text("edDNA"), ">s\nACGT") << "the program's fill is no step to undo";
+  EXPECT_FALSE(SequenceBox(box).Modified());
+
+  box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+  QTest::keyClicks(&box, "gg");
+  QGuiApplication::clipboard()->setText("TTA");
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Text("edDNA"), ">s\nACGTggTTA");
+  EXPECT_TRUE(SequenceBox(box).Modified());
+  QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text("edDNA"), ">s\nACGTgg");
+  QTest::keyClick(&box, Qt::Key_Tab);
+  EXPECT_EQ(Text("edDNA"), ">s\nACGTgg") << "Tab moves on, it types nothing";
+  EXPECT_NE(QApplication::focusWidget(), &box);
+  EXPECT_EQ(window.sDNA, "ACGTGG") << "leaving the changed box read it";
+}
+
+TEST_F(SequenceEdits, TheReadOnlyPolypeptideBoxTakesNoTypingButShowsResults) {
+  Paste("edRNA", "AUGGCC");
+  Click("btTranslationRNA");
+  SequenceEdit& box = Edit("edProtein");
+  box.setFocus();
+  QTest::keyClicks(&box, "XYZ");
+  EXPECT_EQ(Text("edProtein"), "MA");
+}
+
+TEST_F(SequenceEdits, BytesThatAreNoUtf8RoundTripUnchanged) {
+  const std::string bytes("\xE9t\xE9 \x00 \xFF\xC3\xA9\r\nAC", 13);
+  Fill("edRNA", bytes);
+  EXPECT_EQ(Text("edRNA"), bytes);
+  Fill("edRNA", "");
+  EXPECT_EQ(Text("edRNA"), "");
+}
+
+TEST_F(SequenceEdits, EachBoxIsATextObjectWithItsNameAndText) {
+  const std::vector<std::pair<const char*, const char*>> boxes = {
+      {"edDNA", "DNA sequence"}, {"edRNA", "RNA sequence"}, {"edProtein", "Polypeptide sequence"}};
+  for (const auto& [name, accessibleName] : boxes) {
+    Fill(name, std::string(">h\n") + name);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&Edit(name));
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_EQ(box->text(QAccessible::Name), accessibleName);
+    ASSERT_NE(box->textInterface(), nullptr) << name;
+    const int length = box->textInterface()->characterCount();
+    EXPECT_EQ(box->textInterface()->text(0, length).toStdString(), std::string(">h\n") + name);
+  }
+}
+
+}  // namespace
+}  // namespace helixia::testing

@@ -1,0 +1,76 @@
+#include "ui/common/sequence_edit.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+#include "ui/common/fixed_font.h"
+
+namespace helixia {
+namespace {
+
+constexpr int kTextMargin = 2;
+constexpr int kScintillaMargins = 5;
+
+}  // namespace
+
+SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
+  // A document without a style byte per character: half the memory for a large text.
+  const long document =
+      SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE));
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void*>(document));
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(document));
+  setUtf8(true);
+  setWrapMode(WrapNone);
+  setFolding(NoFoldStyle);
+  for (int margin = 0; margin < kScintillaMargins; ++margin) {
+    setMarginWidth(margin, 0);
+  }
+  SendScintilla(SCI_SETMARGINLEFT, 0UL, static_cast<long>(kTextMargin));
+  SendScintilla(SCI_SETMARGINRIGHT, 0UL, static_cast<long>(kTextMargin));
+  SendScintilla(SCI_SETSCROLLWIDTH, 1L);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
+  setEolMode(EolUnix);
+  ApplyPalette();
+}
+
+void SequenceEdit::FitCodes(int codes) {
+  const QByteArray line(codes, 'W');
+  int pixelSize = 8;
+  for (int size = 9; size <= 24; ++size) {
+    setFont(FixedPitchFont(size));
+    if (DrawnWidth(line) > LineRoom()) {
+      break;
+    }
+    pixelSize = size;
+  }
+  setFont(FixedPitchFont(pixelSize));
+}
+
+int SequenceEdit::DrawnWidth(const QByteArray& text) const {
+  return static_cast<int>(
+      SendScintilla(SCI_TEXTWIDTH, static_cast<uintptr_t>(STYLE_DEFAULT), text.constData()));
+}
+
+int SequenceEdit::LineRoom() const {
+  return width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - 2 * kTextMargin;
+}
+
+void SequenceEdit::changeEvent(QEvent* event) {
+  QsciScintilla::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    ApplyPalette();
+  }
+}
+
+bool SequenceEdit::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+
+void SequenceEdit::ApplyPalette() {
+  const QPalette colours = palette();
+  setPaper(colours.color(QPalette::Base));
+  setColor(colours.color(QPalette::Text));
+  setCaretForegroundColor(colours.color(QPalette::Text));
+  setSelectionBackgroundColor(colours.color(QPalette::Highlight));
+  setSelectionForegroundColor(colours.color(QPalette::HighlightedText));
+}
+
+}  // namespace helixia
