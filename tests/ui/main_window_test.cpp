@@ -98,8 +98,10 @@ TEST_F(MainWindow, SequenceBoxesFit72FixedPitchCodesAndNeverWrap) {
       EXPECT_EQ(box.DrawnWidth(probe), advance) << name << " " << probe;
     }
     EXPECT_EQ(box.wrapMode(), QsciScintilla::WrapNone) << name;
-    EXPECT_LE(box.DrawnWidth(QByteArray(72, 'G')), box.viewport()->width() - 4) << name;
-    EXPECT_GE(box.font().pixelSize(), 12) << name << ": the font is no smaller than needed";
+    const int line = box.DrawnWidth(QByteArray(72, 'G'));
+    EXPECT_LE(line, box.viewport()->width() - 4) << name;
+    EXPECT_GE(line, box.viewport()->width() * 3 / 4)
+        << name << ": the font is no smaller than needed";
   }
 }
 

@@ -35,15 +35,21 @@ SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
 
 void SequenceEdit::FitCodes(int codes) {
   const QByteArray line(codes, 'W');
-  int pixelSize = 8;
-  for (int size = 9; size <= 24; ++size) {
-    setFont(FixedPitchFont(size));
+  QFont fitting = PointSized(FixedPitchFont(8));
+  for (int pixels = 9; pixels <= 24; ++pixels) {
+    setFont(PointSized(FixedPitchFont(pixels)));
     if (DrawnWidth(line) > LineRoom()) {
       break;
     }
-    pixelSize = size;
+    fitting = font();
   }
-  setFont(FixedPitchFont(pixelSize));
+  setFont(fitting);
+}
+
+QFont SequenceEdit::PointSized(QFont font) const {
+  // The editor component sizes its fonts in points only.
+  font.setPointSizeF(font.pixelSize() * 72.0 / logicalDpiY());
+  return font;
 }
 
 int SequenceEdit::DrawnWidth(const QByteArray& text) const {

@@ -31,6 +31,7 @@ class SequenceEdit : public QsciScintilla {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  QFont PointSized(QFont font) const;
   void ApplyPalette();
 };
 
