@@ -2,6 +2,7 @@
 // window is shown, and closing it ends the program.
 #include <QApplication>
 
+#include "ui/bases/tf_bases.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
   helixia::TfDNA fDNA(dialogs);
   helixia::TfGenCode fGenCode;
   fDNA.UseGeneticCodeWindow(fGenCode);
+  helixia::TfBases fBases;
+  fDNA.UseBasesWindow(fBases);
 
   fDNA.show();
   return QApplication::exec();
