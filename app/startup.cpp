@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <csignal>
 
+#include "ui/bases/tf_bases.h"
 #include "ui/common/desktop_identity.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
@@ -30,6 +31,8 @@ int RunHelixia(int argc, char** argv) {
   TfDNA fDNA(dialogs);
   TfGenCode fGenCode;
   fDNA.UseGeneticCodeWindow(fGenCode);
+  TfBases fBases;
+  fDNA.UseBasesWindow(fBases);
 
   fDNA.show();
   return QApplication::exec();

@@ -133,6 +133,14 @@ void BM_SaveRNA(benchmark::State& state) {
   }
 }
 
+// From the click to the last cell of the panel written.
+void BM_Analyze(benchmark::State& state) {
+  bench->Load(state.range(0));
+  for (auto _ : state) {
+    bench->Click("btAnalyze");
+  }
+}
+
 constexpr std::int64_t kOneMbp = 1'000'000;
 constexpr std::int64_t kTenMbp = 10'000'000;
 
@@ -149,6 +157,7 @@ BENCHMARK(BM_ReverseComplement)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_Translate)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Analyze)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveRNA)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -52,6 +52,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+  int shownLines = 0;  // the text's height on screen, in lines of its font
 };
 
 // Waits for the next modal message box, records it and presses the given button.
@@ -65,6 +66,9 @@ void PressWhenShown(SeenBox& seen, QMessageBox::StandardButton press) {
     seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
             box->defaultButton() != nullptr ? box->standardButton(box->defaultButton())
                                             : QMessageBox::NoButton};
+    if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+      seen.shownLines = qRound(label->height() / QFontMetricsF(label->font()).lineSpacing());
+    }
     box->button(press)->click();
   });
 }
@@ -102,6 +106,17 @@ TEST_F(RealMessageBoxes, InvalidSequenceShowsAnErrorBoxWithOneOkButton) {
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.buttons, QMessageBox::Ok);
   EXPECT_EQ(Text("edRNA"), "");
+}
+
+TEST_F(RealMessageBoxes, AboutShowsThreeTextLinesAndOneEmptyLine) {
+  SeenBox seen;
+  PressWhenShown(seen, QMessageBox::Ok);
+  window.findChild<QAction*>("mHelpAbout")->trigger();
+  EXPECT_EQ(seen.title, "About \"Helixia\"");
+  EXPECT_EQ(seen.icon, QMessageBox::Information);
+  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+  EXPECT_TRUE(seen.text.startsWith("Molecular biology:\r\n"));
+  EXPECT_EQ(seen.shownLines, 4);
 }
 
 TEST_F(RealMessageBoxes, OverwriteQuestionDefaultsToNoAndYesWrites) {

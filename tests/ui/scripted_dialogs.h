@@ -35,6 +35,8 @@ class ScriptedDialogs final : public Dialogs {
     answers_.push_back({Answer::Kind::SaveFile, path.has_value(), path.value_or(QString())});
   }
   void AnswerInput(const QString& text) { answers_.push_back({Answer::Kind::Input, true, text}); }
+  // Cancelling the input box gives back its pre-filled text.
+  void CancelInput() { answers_.push_back({Answer::Kind::Input, false, {}}); }
 
   // What was shown, in order: "caption|text|icon" for messages, "caption|text|question"
   // for questions, "open|folder|filters" and "save|folder|filters" for file dialogs.

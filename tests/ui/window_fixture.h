@@ -1,4 +1,4 @@
-// The real main and genetic code windows, offscreen, with scripted dialogs, started in
+// The real main, genetic code and base codes windows, offscreen, with scripted dialogs, started in
 // a fresh current folder of their own.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "scripted_dialogs.h"
+#include "ui/bases/tf_bases.h"
 #include "ui/common/grid.h"
 #include "ui/common/sequence_box.h"
 #include "ui/dna/tf_dna.h"
@@ -41,6 +42,7 @@ class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
     window.UseGeneticCodeWindow(genCode);
+    window.UseBasesWindow(bases);
     window.show();
     QApplication::setActiveWindow(&window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -118,6 +120,7 @@ class WindowTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   TfDNA window{dialogs};
   TfGenCode genCode;
+  TfBases bases;
 };
 
 }  // namespace helixia::testing

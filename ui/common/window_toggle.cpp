@@ -4,6 +4,13 @@
 
 namespace helixia {
 
+void SetUpReferenceWindow(QWidget& window) {
+  window.setWindowFlags(window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  window.setFixedSize(window.size());
+  window.setAttribute(Qt::WA_QuitOnClose, false);
+}
+
 void ToggleWindow(QWidget& window) {
   if (window.isVisible()) {
     window.hide();

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "text/save_folder.h"
+#include "ui/bases/tf_bases.h"
 #include "ui/common/command_guard.h"
 #include "ui/common/editing_done.h"
 #include "ui/common/file_drop.h"
@@ -35,6 +36,8 @@ TfDNA::TfDNA(Dialogs& dialogs, QWidget* parent)
 TfDNA::~TfDNA() = default;
 
 void TfDNA::UseGeneticCodeWindow(TfGenCode& genCode) { genCode_ = &genCode; }
+
+void TfDNA::UseBasesWindow(TfBases& bases) { bases_ = &bases; }
 
 void TfDNA::SetUpControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -84,6 +87,13 @@ void TfDNA::ConnectHandlers() {
   bind(ui->btTranslationRNA, &QPushButton::clicked, &TfDNA::btTranslationRNAClick);
   bind(ui->btCode3, &QPushButton::clicked, &TfDNA::btCode3Click);
   bind(ui->btSaveProtein, &QPushButton::clicked, &TfDNA::btSaveProteinClick);
+
+  bind(ui->btAnalyze, &QPushButton::clicked, &TfDNA::btAnalyzeClick);
+  bind(ui->mToolsBaseCodes, &QAction::triggered, &TfDNA::mToolsBaseCodesClick);
+  bind(ui->mSettingsDisplay, &QAction::triggered, &TfDNA::mSettingsDisplayClick);
+  bind(ui->mHelpBiology, &QAction::triggered, &TfDNA::mHelpBiologyClick);
+  bind(ui->mHelpHelp, &QAction::triggered, &TfDNA::mHelpHelpClick);
+  bind(ui->mHelpAbout, &QAction::triggered, &TfDNA::mHelpAboutClick);
 }
 
 // A dropped file loads once the drop is over, so the file manager is not kept waiting
@@ -147,5 +157,7 @@ void TfDNA::mSettingsStartClick() {
 void TfDNA::mSettingsStopClick() { bStopCodon = ui->mSettingsStop->isChecked(); }
 
 void TfDNA::mToolsGenCodeClick() { ToggleWindow(*genCode_); }
+
+void TfDNA::mToolsBaseCodesClick() { ToggleWindow(*bases_); }
 
 }  // namespace helixia

@@ -20,6 +20,7 @@ namespace helixia {
 class SequenceEdit;
 
 class TfGenCode;
+class TfBases;
 
 class TfDNA : public QMainWindow {
   Q_OBJECT
@@ -31,6 +32,8 @@ class TfDNA : public QMainWindow {
 
   // The genetic code window is created after this one; translations read its table.
   void UseGeneticCodeWindow(TfGenCode& genCode);
+  // The base codes window is created after the genetic code window.
+  void UseBasesWindow(TfBases& bases);
 
   // The window's state; FormCreate sets the settings and folders.
   std::int32_t iRandomMin = 0;
@@ -87,6 +90,14 @@ class TfDNA : public QMainWindow {
   void btCode3Click();
   void btSaveProteinClick();
 
+  // Analysis panel, base codes window, display format, help and about.
+  void btAnalyzeClick();
+  void mToolsBaseCodesClick();
+  void mSettingsDisplayClick();
+  void mHelpBiologyClick();
+  void mHelpHelpClick();
+  void mHelpAboutClick();
+
   // Loads a file into the kind's box, from the Load button or a file dropped on the box.
   void LoadBox(SequenceKind kind);
   void LoadFile(SequenceKind kind, const QString& path);
@@ -115,6 +126,7 @@ class TfDNA : public QMainWindow {
   Dialogs& dialogs_;
   DialogsPrompter prompter_;
   TfGenCode* genCode_ = nullptr;
+  TfBases* bases_ = nullptr;
 };
 
 }  // namespace helixia

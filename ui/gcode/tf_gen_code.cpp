@@ -2,17 +2,14 @@
 
 #include "core/genetic_code.h"
 #include "ui/common/grid.h"
+#include "ui/common/window_toggle.h"
 #include "ui_tf_gen_code.h"
 
 namespace helixia {
 
 TfGenCode::TfGenCode(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfGenCode>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  // Closing this window only hides it; only the main window ends the program.
-  setAttribute(Qt::WA_QuitOnClose, false);
+  SetUpReferenceWindow(*this);
   for (QTableWidget* grid : {ui->sgTable1, ui->sgTable2, ui->sgTable3, ui->sgTable4}) {
     StyleGrid(*grid, {76, 102, 150}, kGridPixelSize, false);
   }

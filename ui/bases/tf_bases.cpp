@@ -1,0 +1,20 @@
+#include "ui/bases/tf_bases.h"
+
+#include "ui/common/grid.h"
+#include "ui/common/window_toggle.h"
+#include "ui_tf_bases.h"
+
+namespace helixia {
+
+TfBases::TfBases(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfBases>()) {
+  ui->setupUi(this);
+  SetUpReferenceWindow(*this);
+  StyleGrid(*ui->sgTable, {57, 109, 155, 154}, kGridPixelSize, false);
+  connect(ui->btClose, &QPushButton::clicked, this, &TfBases::btCloseClick);
+}
+
+TfBases::~TfBases() = default;
+
+void TfBases::btCloseClick() { close(); }
+
+}  // namespace helixia

@@ -1,0 +1,13 @@
+// Whole numbers typed by the user.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace helixia {
+
+// The value of a decimal text with an optional sign (surrounding blanks allowed). A text
+// that is no 32-bit integer throws std::runtime_error: "abc" is not a valid integer.
+std::int32_t IntegerValue(const QString& text);
+
+}  // namespace helixia

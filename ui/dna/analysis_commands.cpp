@@ -1,0 +1,53 @@
+// Analyze: length, composition, purines, pyrimidines, other codes, GC content and the
+// weight range of the single and the double strand.
+#include "core/composition.h"
+#include "core/transcription.h"
+#include "ui/common/grid.h"
+#include "ui/dna/number_format.h"
+#include "ui/dna/tf_dna.h"
+#include "ui_tf_dna.h"
+
+namespace helixia {
+namespace {
+
+// A count and its share of the length, as integer and two-decimal texts.
+void ShowShare(QLineEdit& count, QLineEdit& percent, std::int64_t value, std::int64_t length) {
+  count.setText(QString::number(value));
+  percent.setText(TwoDecimalText(static_cast<double>(value) / static_cast<double>(length) * 100.0));
+}
+
+}  // namespace
+
+void TfDNA::btAnalyzeClick() {
+  if (ReadBox(SequenceKind::DNA).empty()) {
+    return;  // the panel keeps the last analysis
+  }
+  const bool extended = ui->mSettingsExtended->isChecked();
+  const BaseComposition counts = CountBases(sDNA);
+  ui->edLength->setText(QString::number(counts.length));
+
+  QTableWidget& bases = *ui->sgBases;
+  for (int column = 1; column <= 5; ++column) {
+    const TBaseCount& entry = counts.composition[static_cast<std::size_t>(column - 1)];
+    const bool shown = column < 5 || extended;
+    SetCellText(bases, column, 1, shown ? FormatCount(entry.Count) : QString());
+    SetCellText(bases, column, 2, shown ? FormatPercent(entry.Percent) : QString());
+  }
+  ShowShare(*ui->edPurines, *ui->edPurines2, counts.purines, counts.length);
+  ShowShare(*ui->edPyrimidines, *ui->edPyrimidines2, counts.pyrimidines, counts.length);
+  ShowShare(*ui->edUnknown, *ui->edUnknownP, counts.others, counts.length);
+  ui->edGC->setText(TwoDecimalText(counts.gcPercent));
+  SetUnknownRowShown(extended);
+  // With uncertain codes only C, G and S count as GC, so the content is a lower bound.
+  ui->laUGC->setText(extended ? QStringLiteral("% minimum") : QStringLiteral("%"));
+
+  const WeightRange single = MolecularWeight(sDNA);
+  const WeightRange complement = MolecularWeight(ReverseComplement(sDNA));
+  QTableWidget& weight = *ui->sgMolWeight;
+  SetCellText(weight, 1, 1, FormatWeight(single.minimum));
+  SetCellText(weight, 1, 2, FormatWeight(single.maximum));
+  SetCellText(weight, 2, 1, FormatWeight(single.minimum + complement.minimum));
+  SetCellText(weight, 2, 2, FormatWeight(single.maximum + complement.maximum));
+}
+
+}  // namespace helixia
