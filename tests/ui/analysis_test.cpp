@@ -93,7 +93,7 @@ class Analysis : public WindowTest {
       Trigger("mSettingsExtended");
     }
     // Set without the focus, so that only Analyze reads the box.
-    Box("edDNA").setPlainText(QString::fromStdString(dna));
+    Fill("edDNA", dna);
     Click("btAnalyze");
   }
 

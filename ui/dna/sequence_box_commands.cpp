@@ -115,7 +115,7 @@ void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
   ui->edTranslation->clear();
   SetCaption({});
   sOpenDir = FolderOfFile(path.toStdString());
-  const std::string text = LoadTextFile(path);
+  std::string text = LoadTextFile(path);
   // The file's text is read as the box would hold it, without filling the box twice.
   // A rejection is shown once the box holds the rejected text, as after a fill.
   DeferredNotices notices;
@@ -130,6 +130,7 @@ void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
     notices.ShowThrough(prompter_);
     return;
   }
+  std::string().swap(text);  // the file's text is not needed again: room for the display
   SetCaption(HeaderCaption(kind, "Unknown"));
   ShowSequence(BoxOf(kind), sequence, iCodesPerLine);
 }
