@@ -14,7 +14,7 @@
 namespace helixia {
 namespace {
 
-constexpr const char* kTooLarge = "it is larger than 256 MiB";
+constexpr const char* kTooLarge = "it is larger than 512 MiB";
 constexpr std::size_t kReadBlock = std::size_t{1} << 22;
 
 // Closes the descriptor when the load ends, however it ends.

@@ -7,8 +7,9 @@
 
 namespace helixia {
 
-// The largest file loaded: 256 MiB.
-inline constexpr std::int64_t kLargestLoadedFile = std::int64_t{256} * 1024 * 1024;
+// The largest file loaded: 512 MiB. Loading one holds about three times its size in
+// memory (the read text, the sequence and the box), which a classroom laptop has.
+inline constexpr std::int64_t kLargestLoadedFile = std::int64_t{512} * 1024 * 1024;
 
 // The file's text in UTF-8, decoded by DecodeFileText. Only a regular file is read: the
 // file is opened without blocking and the open file itself is checked, so a folder, FIFO

@@ -5,6 +5,7 @@
 
 #include "ui/common/elided_label.h"
 
+#include "text/text_file_loader.h"
 #include "window_fixture.h"
 
 namespace helixia::testing {
@@ -140,7 +141,7 @@ class RefusedFiles : public WindowTest, public ::testing::WithParamInterface<Ref
     }
     QFile big(folder.FilePath("big.fasta"));  // sparse: takes no room on disk
     EXPECT_TRUE(big.open(QIODevice::WriteOnly));
-    EXPECT_TRUE(big.resize(qint64{256} * 1024 * 1024 + 1));
+    EXPECT_TRUE(big.resize(kLargestLoadedFile + 1));
     return big.fileName();
   }
 };
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedFiles,
                                            RefusedFile{"fifo", "not a regular file"},
                                            RefusedFile{"device", "not a regular file"},
                                            RefusedFile{"missing", "No such file or directory"},
-                                           RefusedFile{"too large", "larger than 256 MiB"}));
+                                           RefusedFile{"too large", "larger than 512 MiB"}));
 
 TEST_F(SequenceBoxes, EditingDoneRereadsTheBoxWhenTheFocusMovesWithinTheWindow) {
   Paste("edTranslation", "report");

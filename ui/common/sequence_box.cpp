@@ -1,16 +1,27 @@
 #include "ui/common/sequence_box.h"
 
+#include <QAccessible>
+
 namespace helixia {
 namespace {
 
 // Lifts a box's read-only state while the program fills it; only the user is kept out.
 class ProgramWrite {
  public:
-  explicit ProgramWrite(SequenceEdit& edit) : edit_(edit), readOnly_(edit.isReadOnly()) {
+  explicit ProgramWrite(SequenceEdit& edit)
+      : edit_(edit),
+        readOnly_(edit.isReadOnly()),
+        eventMask_(edit.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK)) {
     edit_.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0L);
     edit_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+    // Without a screen reader nobody needs to hear of the change, and its notice would
+    // carry a UTF-16 copy of the whole text.
+    if (!QAccessible::isActive()) {
+      edit_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+    }
   }
   ~ProgramWrite() {
+    edit_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, eventMask_);
     edit_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
     edit_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     edit_.SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
@@ -22,6 +33,7 @@ class ProgramWrite {
  private:
   SequenceEdit& edit_;
   bool readOnly_;
+  long eventMask_;
 };
 
 }  // namespace
