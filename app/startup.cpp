@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <csignal>
 
+#include "app/termination_signal.h"
 #include "ui/bases/tf_bases.h"
 #include "ui/common/desktop_identity.h"
 #include "ui/common/qt_dialogs.h"
@@ -34,6 +35,7 @@ int RunHelixia(int argc, char** argv) {
   TfBases fBases;
   fDNA.UseBasesWindow(fBases);
 
+  const TerminationSignal termination(fDNA);
   fDNA.show();
   return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "app/termination_signal.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,7 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <string>
 
 #include "text/atomic_file.h"
@@ -74,6 +77,17 @@ TEST(StartUp, TheRealFileDialogsLeaveNothingInTheUsersConfigFolder) {
   EXPECT_TRUE(QDir(config).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
       << QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
   EXPECT_FALSE(QDir(privateFolder).exists()) << "the private folder goes with the run";
+}
+
+TEST(StartUp, SigtermClosesTheMainWindowFromTheEventLoop) {
+  QWidget window;
+  window.show();
+  {
+    const TerminationSignal termination(window);
+    ASSERT_EQ(raise(SIGTERM), 0);  // without the handler this would end the test program
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+  }
+  EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL) << "the default comes back afterwards";
 }
 
 }  // namespace

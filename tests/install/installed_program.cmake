@@ -32,9 +32,11 @@ if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 # The program looks for its help pages in ../share/helixia beside its own folder.
-if(EXPECT_HELP AND NOT EXISTS ${root}/bin/../share/helixia/help.html)
-  message(FATAL_ERROR "help.html is not in ../share/helixia beside the installed program")
-endif()
+foreach(page help.html learning/bio/codegen.html)
+  if(EXPECT_HELP AND NOT EXISTS ${root}/bin/../share/helixia/${page})
+    message(FATAL_ERROR "${page} is not in ../share/helixia beside the installed program")
+  endif()
+endforeach()
 
 # Checks the desktop entry, the metainfo file and the icon against one another.
 execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${root}
@@ -44,12 +46,17 @@ if(NOT result EQUAL 0)
 endif()
 
 # Started from the scratch folder, as the current folder is where it looks for its sample
-# and sequence folders; `timeout` ends it with SIGTERM and answers 124 if it was still up.
+# and sequence folders. After 3 s `timeout` sends SIGTERM, on which the program closes its
+# window and exits 0; a program that had ended on its own by then would give its own code.
 set(ENV{QT_QPA_PLATFORM} offscreen)
+string(TIMESTAMP started "%s")
 execute_process(
-  COMMAND timeout --signal=TERM 3 ${root}/bin/helixia
+  COMMAND timeout --preserve-status --signal=TERM 3 ${root}/bin/helixia
   WORKING_DIRECTORY ${WORK_DIR}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 124)
-  message(FATAL_ERROR "the installed program ended on its own (${result}):\n${output}")
+string(TIMESTAMP ended "%s")
+math(EXPR seconds "${ended} - ${started}")
+if(NOT result EQUAL 0 OR seconds LESS 2)
+  message(FATAL_ERROR "the installed program did not run until asked to end and then end "
+                      "cleanly (exit ${result} after ${seconds} s):\n${output}")
 endif()

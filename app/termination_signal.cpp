@@ -1,0 +1,50 @@
+#include "app/termination_signal.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+
+namespace helixia {
+namespace {
+
+// The handler may only write to a descriptor; the event loop reads the other end.
+int signalEnds[2] = {-1, -1};
+
+void OnTerminate(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(signalEnds[0], &byte, 1);
+}
+
+}  // namespace
+
+TerminationSignal::TerminationSignal(QWidget& window) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalEnds) != 0) {
+    return;  // SIGTERM then ends the program as it would without this
+  }
+  notifier_ = new QSocketNotifier(signalEnds[1], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, &window, [&window] {
+    char byte = 0;
+    [[maybe_unused]] const ssize_t got = ::read(signalEnds[1], &byte, 1);
+    window.close();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnTerminate;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+TerminationSignal::~TerminationSignal() {
+  std::signal(SIGTERM, SIG_DFL);
+  for (int& end : signalEnds) {
+    if (end >= 0) {
+      ::close(end);
+      end = -1;
+    }
+  }
+}
+
+}  // namespace helixia
