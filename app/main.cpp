@@ -5,6 +5,7 @@
 #include "ui/common/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
+#include "ui/rseq/tf_rseq.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
   helixia::TfDNA fDNA(dialogs);
   helixia::TfGenCode fGenCode;
   fDNA.UseGeneticCodeWindow(fGenCode);
+
+  helixia::TfRSeq fRSeq(dialogs);
+  fDNA.UseRandomDialog(fRSeq);
 
   fDNA.show();
   return QApplication::exec();

@@ -36,6 +36,7 @@ class FixedDialogs final : public Dialogs {
     return text;
   }
   void OpenUrl(const QUrl&) override {}
+  void ShowModal(QDialog&) override {}
 
   QString file;
 };

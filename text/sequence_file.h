@@ -13,6 +13,10 @@ namespace helixia {
 // when there is none or the name starts with it (".fasta" alone has none).
 std::string FileExtension(std::string_view path);
 
+// When a file of that name exists, asks under the caption "File already exists. Do you
+// want to override it?"; true when there is none or the answer is Yes.
+bool ConfirmOverwrite(const std::string& fileName, std::string_view caption, Prompter& prompter);
+
 // Asks "File already exists. Do you want to override it?" when the file exists, then,
 // for a ".fasta" name (exactly; ".FASTA" and ".fas" are text) without a header, "No
 // FASTA header found. Save anyway?" (Yes writes ">"); both captioned "Save sequence".

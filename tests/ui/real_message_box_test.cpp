@@ -30,6 +30,7 @@ class RealBoxes final : public Dialogs {
     return text;
   }
   void OpenUrl(const QUrl&) override {}
+  void ShowModal(QDialog& dialog) override { qt.ShowModal(dialog); }
 
   std::deque<QString> files;
 

@@ -80,6 +80,11 @@ void TfDNA::ConnectHandlers() {
   bind(ui->btTranslationRNA, &QPushButton::clicked, &TfDNA::btTranslationRNAClick);
   bind(ui->btCode3, &QPushButton::clicked, &TfDNA::btCode3Click);
   bind(ui->btSaveProtein, &QPushButton::clicked, &TfDNA::btSaveProteinClick);
+
+  bind(ui->btRandomDNA, &QPushButton::clicked, &TfDNA::btRandomDNAClick);
+  bind(ui->btRandomRNA, &QPushButton::clicked, &TfDNA::btRandomRNAClick);
+  bind(ui->mSettingsRandom, &QAction::triggered, &TfDNA::mSettingsRandomClick);
+  bind(ui->mToolsRFrames6, &QAction::triggered, &TfDNA::mToolsRFrames6Click);
 }
 
 void TfDNA::FormCreate() {
@@ -96,6 +101,7 @@ void TfDNA::FormCreate() {
   iRandomMin = 100;
   iRandomMax = 500;
   iUncertain = 10;
+  SeedRandomGenerator();
 }
 
 // The GC row sits one row below a shown Unknown row, or takes its place when hidden.

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/alphabet.h"
+#include "core/random_generator.h"
+#include "core/translation.h"
 #include "ui/common/dialogs.h"
 
 class QPlainTextEdit;
@@ -20,6 +22,7 @@ class TfDNA;
 namespace helixia {
 
 class TfGenCode;
+class TfRSeq;
 
 class TfDNA : public QMainWindow {
   Q_OBJECT
@@ -31,6 +34,11 @@ class TfDNA : public QMainWindow {
 
   // The genetic code window is created after this one; translations read its table.
   void UseGeneticCodeWindow(TfGenCode& genCode);
+
+  // The random sequence dialog is created last; the Random buttons draw from the
+  // window's own generator unless another source is handed in (tests script draws).
+  void UseRandomDialog(TfRSeq& rseq);
+  void UseRandomSource(RandomSource& random);
 
   // The window's state; FormCreate sets the settings and folders.
   std::int32_t iRandomMin = 0;
@@ -85,6 +93,17 @@ class TfDNA : public QMainWindow {
   void btTranslationRNAClick();
   void btCode3Click();
   void btSaveProteinClick();
+  // Translates sRNA in the frame with the start and stop settings into sProtein,
+  // iTranslStart, iTranslEnd and sStopCodon; a missing start codon is warned of.
+  TranslationResult TranslateRna(std::int64_t frame);
+
+  // Random sequences and the six reading frames.
+  void btRandomDNAClick();
+  void btRandomRNAClick();
+  void mSettingsRandomClick();
+  void mToolsRFrames6Click();
+  void SeedRandomGenerator();
+  void RandomBox(SequenceKind kind);
 
   void LoadBox(SequenceKind kind);
   void BoxEditingDone(SequenceKind kind);
@@ -109,6 +128,9 @@ class TfDNA : public QMainWindow {
   Dialogs& dialogs_;
   DialogsPrompter prompter_;
   TfGenCode* genCode_ = nullptr;
+  std::optional<RandomGenerator> generator_;
+  RandomSource* random_ = nullptr;
+  TfRSeq* rseq_ = nullptr;
 };
 
 }  // namespace helixia
