@@ -89,7 +89,7 @@ class ScriptedDialogs final : public Dialogs {
     shown.push_back(("modal|" + dialog.windowTitle()).toStdString());
     const Answer answer = Next(Answer::Kind::Modal, dialog.windowTitle());
     if (!answer.steps) {
-      return;
+      return;  // an unscripted dialog closes at once
     }
     QWidget* const before = QApplication::activeWindow();
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -50,7 +50,7 @@ void TfDNA::RandomBox(SequenceKind kind) {
   const std::int32_t percentage = bExtended ? iUncertain : 0;
   std::string& sequence = SequenceOf(kind);
   sHeader.clear();
-  sequence.clear();
+  sequence.clear();  // freed before the new one is drawn
   RandomSequenceResult result =
       RandomSequence(kind, iRandomMin, iRandomMax, percentage, bUnknownOnly, *random_);
   sHeader = std::move(result.header);
