@@ -116,11 +116,14 @@ TEST_F(RandomDialog, ShowsTheWindowsSettingsAndOkStoresTheEntries) {
 }
 
 struct AcceptedCase {
+  const char* name;
   const char* minimum;
   const char* maximum;
   const char* uncertain;
   Settings stored;
 };
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
 
 class AcceptedEntries : public RandomDialog, public ::testing::WithParamInterface<AcceptedCase> {};
 
@@ -136,12 +139,17 @@ TEST_P(AcceptedEntries, CloseTheDialog) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, AcceptedEntries,
-                         ::testing::Values(AcceptedCase{"1", "1", "0", {1, 1, 0, true}},
-                                           AcceptedCase{"50", "50", "100", {50, 50, 100, true}},
-                                           AcceptedCase{"007", "0008", "09", {7, 8, 9, true}},
-                                           AcceptedCase{
-                                               "1", "2147483647", "5", {1, 2147483647, 5, true}}));
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AcceptedEntries,
+    ::testing::Values(
+        AcceptedCase{"shortest length and no uncertain bases", "1", "1", "0", {1, 1, 0, true}},
+        AcceptedCase{"maximum equal to the minimum and all uncertain",
+                     "50",
+                     "50",
+                     "100",
+                     {50, 50, 100, true}},
+        AcceptedCase{"leading zeros", "007", "0008", "09", {7, 8, 9, true}},
+        AcceptedCase{"largest 32-bit maximum", "1", "2147483647", "5", {1, 2147483647, 5, true}}));
 
 struct RefusedCase {
   const char* name;

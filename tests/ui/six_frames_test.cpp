@@ -241,6 +241,16 @@ TEST_F(SixFrames, ASecondRunWritesNoneOfTheFirstRunsLines) {
                                       ">second (reverse complement, reading frame 1)", "H"}));
 }
 
+TEST_F(SixFrames, AFastaNameGetsNoHeaderQuestionAndANameNoExtension) {
+  SetDna("ATG");
+  const std::vector<std::string> lines = {" (reading frame 1)", "M", "",
+                                          " (reverse complement, reading frame 1)", "H"};
+  EXPECT_EQ(RunTo("out.fasta"), FileOf(lines));
+  EXPECT_EQ(RunTo("plain"), FileOf(lines));
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList({"out.fasta", "plain"}));
+}
+
 TEST_F(SixFrames, AnExistingFileIsReplacedOnlyOnYes) {
   const QString path = WriteFile("old.txt", "old");
   SetDna(">x\nATG");
