@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <limits>
 
 #include "ui/rseq/tf_rseq.h"
@@ -89,12 +90,18 @@ TEST_F(RandomDialog, IsBuiltHiddenWithItsDesignedControls) {
   EXPECT_EQ(message.palette().color(QPalette::Text), QColor(Qt::red));
 }
 
-TEST_F(RandomDialog, EditsTakeOnlyDigitsFromTheKeyboard) {
+TEST_F(RandomDialog, EditsTakeOnlyDigitsTypedOrPasted) {
   WithDialog([&] {
     for (const char* name : {"edMin", "edMax", "edUncertain"}) {
       Edit(name).clear();
       QTest::keyClicks(&Edit(name), "-1+2 a3.");
       EXPECT_EQ(Edit(name).text(), "123") << name;
+      QApplication::clipboard()->setText("-5");
+      Edit(name).paste();
+      EXPECT_EQ(Edit(name).text(), "123") << name;
+      QApplication::clipboard()->setText("45");
+      Edit(name).paste();
+      EXPECT_EQ(Edit(name).text(), "12345") << name;
     }
     Press("btCancel");
   });

@@ -14,7 +14,7 @@ namespace {
 
 // The edit's text as a signed 32-bit integer; any other text is an error for the
 // general error report.
-std::int32_t StrToInt(const QLineEdit& edit) {
+std::int32_t ParseInt32(const QLineEdit& edit) {
   const std::string text = edit.text().toStdString();
   std::int32_t value = 0;
   const char* const end = text.data() + text.size();
@@ -32,7 +32,7 @@ std::optional<std::int32_t> Entry(const QLineEdit& edit, Check passes) {
   if (edit.text().isEmpty()) {
     return std::nullopt;
   }
-  const std::int32_t value = StrToInt(edit);
+  const std::int32_t value = ParseInt32(edit);
   return passes(value) ? std::optional<std::int32_t>(value) : std::nullopt;
 }
 
@@ -45,7 +45,7 @@ TfRSeq::TfRSeq(Dialogs& dialogs, QWidget* parent)
                  Qt::WindowCloseButtonHint);
   setFixedSize(size());
   setAttribute(Qt::WA_QuitOnClose, false);
-  // Digits only from the keyboard, so no sign can be typed.
+  // Only digits can be typed or pasted, so no sign; OK still checks whatever an edit holds.
   auto* digits =
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
   for (QLineEdit* edit : {ui->edMin, ui->edMax, ui->edUncertain}) {
