@@ -10,6 +10,7 @@
 #include "ui/common/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
+#include "ui/rseq/tf_rseq.h"
 
 namespace helixia {
 
@@ -34,6 +35,8 @@ int RunHelixia(int argc, char** argv) {
   fDNA.UseGeneticCodeWindow(fGenCode);
   TfBases fBases;
   fDNA.UseBasesWindow(fBases);
+  TfRSeq fRSeq(dialogs);
+  fDNA.UseRandomDialog(fRSeq);
 
   const TerminationSignal termination(fDNA);
   fDNA.show();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 
@@ -13,6 +14,8 @@
 #include <cstdio>
 
 #include "core/random_sequence.h"
+#include "text/sequence_reader.h"
+#include "ui/common/sequence_box.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
 
@@ -36,6 +39,7 @@ class FixedDialogs final : public Dialogs {
     return text;
   }
   void OpenUrl(const QUrl&) override {}
+  void ShowModal(QDialog&) override {}
 
   QString file;
 };
@@ -141,6 +145,36 @@ void BM_Analyze(benchmark::State& state) {
   }
 }
 
+// Random DNA from the click until it stands in its box.
+void BM_RandomDna(benchmark::State& state) {
+  bench->window.iRandomMin = static_cast<std::int32_t>(state.range(0));
+  bench->window.iRandomMax = bench->window.iRandomMin;
+  for (auto _ : state) {
+    bench->Click("btRandomDNA");
+  }
+}
+
+// Six reading frames from the click until the file is closed, the dialogs answered at once.
+void BM_SixFrames(benchmark::State& state) {
+  bench->Load(state.range(0));
+  bench->dialogs.file = bench->folder.filePath(QStringLiteral("frames.txt"));
+  for (auto _ : state) {
+    bench->window.findChild<QAction*>(QStringLiteral("mToolsRFrames6"))->trigger();
+    QCoreApplication::processEvents();
+  }
+}
+
+// The part of a command that reads the DNA box: its text, checked and upper-cased.
+void BM_ReadDnaBox(benchmark::State& state) {
+  bench->Load(state.range(0));
+  auto* box = bench->window.findChild<SequenceEdit*>(QStringLiteral("edDNA"));
+  DialogsPrompter prompter(bench->dialogs, &bench->window);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        ReadSequence(SequenceKind::DNA, SequenceBox(*box), true, false, prompter));
+  }
+}
+
 constexpr std::int64_t kOneMbp = 1'000'000;
 constexpr std::int64_t kTenMbp = 10'000'000;
 
@@ -159,6 +193,9 @@ BENCHMARK(BM_ReverseComplement)
 BENCHMARK(BM_Translate)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Analyze)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveRNA)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RandomDna)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SixFrames)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadDnaBox)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace helixia

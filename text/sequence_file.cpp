@@ -47,9 +47,13 @@ std::string FileExtension(std::string_view path) {
   return std::string(path.substr(dot));
 }
 
+bool ConfirmOverwrite(const std::string& fileName, std::string_view caption, Prompter& prompter) {
+  return !NameExists(fileName) || prompter.Confirm(caption, kOverwriteQuestion);
+}
+
 void SaveSequence(const std::string& fileName, std::string_view header, std::string_view sequence,
                   std::int32_t codesPerLine, Prompter& prompter) {
-  if (NameExists(fileName) && !prompter.Confirm(kSaveCaption, kOverwriteQuestion)) {
+  if (!ConfirmOverwrite(fileName, kSaveCaption, prompter)) {
     return;
   }
   const bool fasta = FileExtension(fileName) == kFastaExtension;

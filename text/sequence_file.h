@@ -14,8 +14,12 @@ namespace helixia {
 // starts with it (".fasta" alone has none).
 std::string FileExtension(std::string_view path);
 
-// Asks "File already exists. Do you want to override it?" when the name exists (a link
-// that leads nowhere too), then,
+// When anything stands at that name (a link that leads nowhere too), asks under the
+// caption "File already exists. Do you want to override it?"; true when there is nothing
+// there or the answer is Yes.
+bool ConfirmOverwrite(const std::string& fileName, std::string_view caption, Prompter& prompter);
+
+// Asks "File already exists. Do you want to override it?" when the name exists, then,
 // for a ".fasta" name (exactly; ".FASTA" and ".fas" are text) without a header, "No
 // FASTA header found. Save anyway?" (Yes writes ">"); both captioned "Save sequence".
 // Writes the header line (".fasta" only) and the sequence, codesPerLine codes to a line

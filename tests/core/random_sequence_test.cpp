@@ -3,36 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/translation.h"
+#include "scripted_source.h"
 
 namespace helixia {
 namespace {
-
-// Plays back queued draws (0 once they run out) and records every bound asked for.
-class ScriptedSource final : public RandomSource {
- public:
-  explicit ScriptedSource(std::deque<std::uint64_t> draws) : draws_(std::move(draws)) {}
-  std::uint64_t Below(std::uint64_t bound) override {
-    bounds.push_back(bound);
-    if (draws_.empty()) {
-      return 0;
-    }
-    const std::uint64_t draw = draws_.front();
-    draws_.pop_front();
-    EXPECT_LT(draw, bound) << "scripted draw out of range";
-    return draw;
-  }
-  std::vector<std::uint64_t> bounds;
-
- private:
-  std::deque<std::uint64_t> draws_;
-};
 
 std::int64_t CountUncertain(const std::string& sequence) {
   std::int64_t count = 0;
@@ -75,7 +55,7 @@ TEST(RandomSequence, DiscardsStopCodonCandidatesWholeAndWritesDnaWithT) {
 }
 
 TEST(RandomSequence, MinimumAboveMaximumDrawsTheMinimum) {
-  ScriptedSource source({});
+  ScriptedSource source;
   const RandomSequenceResult result = RandomSequence(SequenceKind::DNA, 50, 10, 0, false, source);
   EXPECT_EQ(source.bounds.front(), 1U);
   EXPECT_EQ(result.sequence.size(), 51U);  // round(50 / 3) = 17 codons, no stop codon drawn
@@ -89,7 +69,7 @@ TEST(RandomSequence, LengthsUpToTheLargest32BitValueDrawWithoutOverflow) {
   ScriptedSource high({std::uint64_t{kLargest} - 1});
   EXPECT_EQ(DrawRandomLength(high, 1, kLargest), kLargest);
   EXPECT_EQ(high.bounds.front(), std::uint64_t{kLargest});
-  ScriptedSource same({});
+  ScriptedSource same;
   EXPECT_EQ(DrawRandomLength(same, kLargest, kLargest), kLargest);
   EXPECT_GT(LargestRandomLength(1, kLargest), kMaxRandomLength);
 }

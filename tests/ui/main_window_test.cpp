@@ -34,8 +34,6 @@ TEST_F(MainWindow, StartsWithTheDesignedControlsFieldsAndSettings) {
   EXPECT_EQ(frame.itemText(0) + frame.itemText(1) + frame.itemText(2), "123");
   EXPECT_EQ(frame.currentText(), "1");
 
-  EXPECT_TRUE(Find<QPlainTextEdit>(window, "edProteins").isHidden());
-  EXPECT_EQ(Text("edProteins"), "edProteins");
   for (const char* box : {"edDNA", "edRNA", "edProtein", "edTranslation"}) {
     EXPECT_EQ(Text(box), "") << box;
   }

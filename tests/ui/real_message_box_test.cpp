@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ui/common/qt_dialogs.h"
+#include "ui/rseq/tf_rseq.h"
 #include "window_fixture.h"
 
 namespace helixia::testing {
@@ -30,6 +31,7 @@ class RealBoxes final : public Dialogs {
     return text;
   }
   void OpenUrl(const QUrl&) override {}
+  void ShowModal(QDialog& dialog) override { qt.ShowModal(dialog); }
 
   std::deque<QString> files;
 
@@ -170,6 +172,42 @@ TEST_F(RealMessageBoxes, AnExceptionInACommandShowsAnErrorBoxAndTheProgramGoesOn
   Fill("edDNA", "ACGT");
   Click("btTranscription");
   EXPECT_EQ(Text("edRNA"), "ACGU");
+}
+
+// Runs the step once the modal widget of that class shows.
+template <typename Widget>
+void WhenModal(const std::function<void(Widget&)>& step) {
+  QTimer::singleShot(10, [step] {
+    auto* widget = qobject_cast<Widget*>(QApplication::activeModalWidget());
+    if (widget == nullptr) {
+      WhenModal(step);
+      return;
+    }
+    step(*widget);
+  });
+}
+
+TEST_F(RealMessageBoxes, TheRandomDialogRunsModallyAndReportsATextThatIsNoNumber) {
+  TfRSeq rseq(dialogs);
+  window.UseRandomDialog(rseq);
+  SeenBox seen;
+  bool stayedOpen = false;
+  WhenModal<TfRSeq>([&](TfRSeq& shown) {
+    EXPECT_EQ(shown.findChild<QLineEdit*>("edMin")->text(), "100");
+    shown.findChild<QLineEdit*>("edMin")->setText("7");
+    shown.findChild<QLineEdit*>("edMax")->setText("99999999999");
+    PressWhenShown(seen, QMessageBox::Ok);
+    shown.findChild<QPushButton*>("btOK")->click();
+    stayedOpen = shown.isVisible();
+    shown.findChild<QPushButton*>("btCancel")->click();
+  });
+  window.findChild<QAction*>("mSettingsRandom")->trigger();
+  EXPECT_EQ(seen.title, "Error");
+  EXPECT_EQ(seen.text, "\"99999999999\" is not a whole number from -2147483648 to 2147483647.");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_FALSE(rseq.isVisible());
+  EXPECT_EQ(window.iRandomMin, 7);
+  EXPECT_EQ(window.iRandomMax, 500);
 }
 
 }  // namespace

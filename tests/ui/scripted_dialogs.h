@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QString>
+#include <QTest>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +21,10 @@ namespace helixia::testing {
 class ScriptedDialogs final : public Dialogs {
  public:
   struct Answer {
-    enum class Kind { Question, OpenFile, SaveFile, Input } kind;
+    enum class Kind { Question, OpenFile, SaveFile, Input, Modal } kind;
     bool yes = false;  // the answer to a question, or whether a dialog was accepted
     QString text;      // the file name or the input text
+    std::function<void(QDialog&)> steps = {};  // what the user does in a modal dialog
   };
 
   ~ScriptedDialogs() override {
@@ -37,9 +42,15 @@ class ScriptedDialogs final : public Dialogs {
   void AnswerInput(const QString& text) { answers_.push_back({Answer::Kind::Input, true, text}); }
   // Cancelling the input box gives back its pre-filled text.
   void CancelInput() { answers_.push_back({Answer::Kind::Input, false, {}}); }
+  // The user's steps in the next modal dialog, shown and active while they run; the
+  // steps must close it.
+  void WhileShown(std::function<void(QDialog&)> steps) {
+    answers_.push_back({Answer::Kind::Modal, true, {}, std::move(steps)});
+  }
 
   // What was shown, in order: "caption|text|icon" for messages, "caption|text|question"
-  // for questions, "open|folder|filters" and "save|folder|filters" for file dialogs.
+  // for questions, "open|folder|filters" and "save|folder|filters" for file dialogs,
+  // "modal|title" for a modal dialog.
   std::vector<std::string> shown;
   std::vector<QUrl> opened;
 
@@ -76,11 +87,31 @@ class ScriptedDialogs final : public Dialogs {
 
   void OpenUrl(const QUrl& url) override { opened.push_back(url); }
 
+  void ShowModal(QDialog& dialog) override {
+    shown.push_back(("modal|" + dialog.windowTitle()).toStdString());
+    const Answer answer = Next(Answer::Kind::Modal, dialog.windowTitle());
+    if (!answer.steps) {
+      return;  // an unscripted dialog closes at once
+    }
+    QWidget* const before = QApplication::activeWindow();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    answer.steps(dialog);
+    EXPECT_FALSE(dialog.isVisible()) << "the steps left the dialog open";
+    dialog.hide();
+    if (before != nullptr) {
+      QApplication::setActiveWindow(before);
+    }
+  }
+
   // The messages and questions only, without the file dialogs.
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages;
     for (const std::string& entry : shown) {
-      if (!entry.starts_with("open|") && !entry.starts_with("save|")) {
+      if (!entry.starts_with("open|") && !entry.starts_with("save|") &&
+          !entry.starts_with("modal|")) {
         messages.push_back(entry);
       }
     }

@@ -8,6 +8,7 @@
 
 #include "text/prompter.h"
 
+class QDialog;
 class QWidget;
 
 namespace helixia {
@@ -37,6 +38,9 @@ class Dialogs {
 
   // Hands a web address or a local document to the system's default application.
   virtual void OpenUrl(const QUrl& url) = 0;
+
+  // Shows a dialog window modally; returns when it is closed, however that happened.
+  virtual void ShowModal(QDialog& dialog) = 0;
 };
 
 // The text layer's prompter speaking through the dialogs, on behalf of a window.

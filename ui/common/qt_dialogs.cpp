@@ -1,6 +1,7 @@
 #include "ui/common/qt_dialogs.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -85,5 +86,10 @@ QString QtDialogs::InputText(QWidget* parent, const QString& caption, const QStr
 }
 
 void QtDialogs::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void QtDialogs::ShowModal(QDialog& dialog) {
+  const ScopedCursor normal(Qt::ArrowCursor);
+  dialog.exec();
+}
 
 }  // namespace helixia

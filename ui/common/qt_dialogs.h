@@ -20,6 +20,7 @@ class QtDialogs final : public Dialogs {
   QString InputText(QWidget* parent, const QString& caption, const QString& prompt,
                     const QString& text) override;
   void OpenUrl(const QUrl& url) override;
+  void ShowModal(QDialog& dialog) override;
 };
 
 }  // namespace helixia

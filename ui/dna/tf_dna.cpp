@@ -94,6 +94,10 @@ void TfDNA::ConnectHandlers() {
   bind(ui->mHelpBiology, &QAction::triggered, &TfDNA::mHelpBiologyClick);
   bind(ui->mHelpHelp, &QAction::triggered, &TfDNA::mHelpHelpClick);
   bind(ui->mHelpAbout, &QAction::triggered, &TfDNA::mHelpAboutClick);
+  bind(ui->btRandomDNA, &QPushButton::clicked, &TfDNA::btRandomDNAClick);
+  bind(ui->btRandomRNA, &QPushButton::clicked, &TfDNA::btRandomRNAClick);
+  bind(ui->mSettingsRandom, &QAction::triggered, &TfDNA::mSettingsRandomClick);
+  bind(ui->mToolsRFrames6, &QAction::triggered, &TfDNA::mToolsRFrames6Click);
 }
 
 // A dropped file loads once the drop is over, so the file manager is not kept waiting
@@ -125,6 +129,7 @@ void TfDNA::FormCreate() {
   iRandomMin = 100;
   iRandomMax = 500;
   iUncertain = 10;
+  SeedRandomGenerator();
 }
 
 // The GC row sits one row below a shown Unknown row, or takes its place when hidden.

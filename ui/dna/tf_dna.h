@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/alphabet.h"
+#include "core/random_generator.h"
+#include "core/translation.h"
 #include "ui/common/dialogs.h"
 
 namespace Ui {
@@ -21,6 +23,7 @@ class SequenceEdit;
 
 class TfGenCode;
 class TfBases;
+class TfRSeq;
 
 class TfDNA : public QMainWindow {
   Q_OBJECT
@@ -34,6 +37,11 @@ class TfDNA : public QMainWindow {
   void UseGeneticCodeWindow(TfGenCode& genCode);
   // The base codes window is created after the genetic code window.
   void UseBasesWindow(TfBases& bases);
+
+  // The random sequence dialog is created last; the Random buttons draw from the
+  // window's own generator unless another source is handed in (tests script draws).
+  void UseRandomDialog(TfRSeq& rseq);
+  void UseRandomSource(RandomSource& random);
 
   // The window's state; FormCreate sets the settings and folders.
   std::int32_t iRandomMin = 0;
@@ -89,6 +97,17 @@ class TfDNA : public QMainWindow {
   void btTranslationRNAClick();
   void btCode3Click();
   void btSaveProteinClick();
+  // Translates sRNA in the frame with the start and stop settings into sProtein,
+  // iTranslStart, iTranslEnd and sStopCodon; a missing start codon is warned of.
+  TranslationResult TranslateRna(std::int64_t frame);
+
+  // Random sequences and the six reading frames.
+  void btRandomDNAClick();
+  void btRandomRNAClick();
+  void mSettingsRandomClick();
+  void mToolsRFrames6Click();
+  void SeedRandomGenerator();
+  void RandomBox(SequenceKind kind);
 
   // Analysis panel, base codes window, display format, help and about.
   void btAnalyzeClick();
@@ -127,6 +146,9 @@ class TfDNA : public QMainWindow {
   DialogsPrompter prompter_;
   TfGenCode* genCode_ = nullptr;
   TfBases* bases_ = nullptr;
+  std::optional<RandomGenerator> generator_;
+  RandomSource* random_ = nullptr;
+  TfRSeq* rseq_ = nullptr;
 };
 
 }  // namespace helixia

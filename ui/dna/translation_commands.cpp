@@ -16,22 +16,27 @@ std::int32_t WholeThreeLetterCodes(std::int32_t codesPerLine) {
 
 }  // namespace
 
+TranslationResult TfDNA::TranslateRna(std::int64_t frame) {
+  const WarningCallback warn = [this](std::string_view caption, std::string_view text) {
+    prompter_.Notify(caption, text, MessageIcon::Warning);
+  };
+  TranslationResult result =
+      Translate(sRNA, genCode_->GeneticCode, frame, bStartCodon, bStopCodon, warn);
+  sProtein = result.polypeptide;
+  iTranslStart = static_cast<std::int32_t>(result.start);
+  iTranslEnd = static_cast<std::int32_t>(result.end);
+  sStopCodon = result.stopCodon;
+  return result;
+}
+
 void TfDNA::btTranslationRNAClick() {
-  ui->edProtein->clear();
+  EmptyBoxes({ui->edProtein});
   if (ReadBox(SequenceKind::RNA).empty()) {
     return;
   }
   const TranslationSettings settings{bStartCodon, bStopCodon,
                                      bStartCodon ? 1 : ui->cobRFrame->currentText().toInt()};
-  const WarningCallback warn = [this](std::string_view caption, std::string_view text) {
-    prompter_.Notify(caption, text, MessageIcon::Warning);
-  };
-  const TranslationResult result =
-      Translate(sRNA, genCode_->GeneticCode, settings.frame, bStartCodon, bStopCodon, warn);
-  sProtein = result.polypeptide;
-  iTranslStart = static_cast<std::int32_t>(result.start);
-  iTranslEnd = static_cast<std::int32_t>(result.end);
-  sStopCodon = result.stopCodon;
+  const TranslationResult result = TranslateRna(settings.frame);
   if (sProtein.empty()) {
     return;
   }
@@ -53,7 +58,7 @@ void TfDNA::btCode3Click() {
   bCode3 = true;
   ReadBox(SequenceKind::PROT);
   const std::string threeLetter = ToThreeLetterCode(sProtein);
-  ui->edProtein->clear();
+  EmptyBoxes({ui->edProtein});
   ShowSequence(*ui->edProtein, threeLetter, WholeThreeLetterCodes(iCodesPerLine));
 }
 

@@ -1,0 +1,25 @@
+#include "text/file_text_box.h"
+
+namespace helixia {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace
+
+void FileTextBox::AppendLines(std::string_view lines) {
+  if (bytes_.empty() && lines.empty()) {
+    return;  // an empty text adds no line to a box without lines
+  }
+  while (true) {
+    const std::size_t end = lines.find('\n');
+    bytes_ += lines.substr(0, end);
+    bytes_ += kLineEnd;
+    if (end == std::string_view::npos) {
+      return;
+    }
+    lines.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace helixia

@@ -1,0 +1,72 @@
+// Tools, "6 reading frames translation...": the DNA translated in its three frames and
+// the three of its reverse complement, saved to a text file.
+#include <array>
+
+#include "core/transcription.h"
+#include "text/atomic_file.h"
+#include "text/file_text_box.h"
+#include "text/sequence_display.h"
+#include "text/sequence_file.h"
+#include "ui/dna/tf_dna.h"
+
+namespace helixia {
+namespace {
+
+constexpr std::string_view kSaveCaption = "Save sequences";
+const QString kNothingCaption = QStringLiteral("6 reading frames translation");
+const QString kNothingText =
+    QStringLiteral("No reading frame gives a polypeptide, so there is nothing to save.");
+
+// The frame headers: the DNA's header, these words, the frame number and ")".
+constexpr std::array<std::string_view, 2> kStrandWords = {" (reading frame ",
+                                                          " (reverse complement, reading frame "};
+constexpr std::size_t kLineEndSize = 2;
+
+// Room for the file of six frames: each has at most a third of the DNA's length in
+// codes, behind an empty line and its header, and every line ends with CR LF.
+std::size_t SixFramesFileSize(std::size_t dnaLength, std::size_t headerLength,
+                              std::int32_t codesPerLine) {
+  const std::size_t codes = dnaLength / 3;
+  const std::size_t lines =
+      codesPerLine > 0 ? codes / static_cast<std::size_t>(codesPerLine) + 1 : 1;
+  const std::size_t header = headerLength + kStrandWords[1].size() + 2;
+  return 6 * (kLineEndSize + header + kLineEndSize + codes + lines * kLineEndSize);
+}
+
+}  // namespace
+
+void TfDNA::mToolsRFrames6Click() {
+  if (ReadBox(SequenceKind::DNA).empty()) {
+    return;
+  }
+  // The frames' lines, held as the file's bytes; the first result replaces what it holds.
+  FileTextBox proteins;
+  proteins.Reserve(SixFramesFileSize(sDNA.size(), sHeader.size(), iCodesPerLine));
+  bool replace = true;
+  for (std::size_t strand = 0; strand < kStrandWords.size(); ++strand) {
+    sRNA = strand == 0 ? Transcribe(sDNA) : Transcribe(ReverseComplement(sDNA));
+    for (int frame = 1; frame <= 3; ++frame) {
+      const std::string header =
+          sHeader + std::string(kStrandWords[strand]) + std::to_string(frame) + ")";
+      TranslateRna(frame);
+      if (!sProtein.empty()) {
+        DisplaySequence(proteins, header, sProtein, iCodesPerLine, replace);
+        replace = false;
+      }
+    }
+  }
+  // Nothing of an earlier run is ever saved in place of this one's.
+  if (proteins.Text().empty()) {
+    dialogs_.Message(this, kNothingCaption, kNothingText, MessageIcon::Information);
+    return;
+  }
+  const std::optional<std::string> fileName = AskSaveFileName();
+  if (!fileName || !ConfirmOverwrite(*fileName, kSaveCaption, prompter_)) {
+    return;
+  }
+  AtomicFileWriter file(*fileName);
+  file.Write(proteins.Text());
+  file.Commit();
+}
+
+}  // namespace helixia
