@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helixia's start-up: the process settings, the application, then its windows in their
 // order; only the main window is shown, and closing it ends the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program on SIGTERM (a logout, a package upgrade, `kill`) as its Exit does.
 #pragma once
 

@@ -1,5 +1,7 @@
-// The main window's commands on 1 Mbp and 10 Mbp DNA files, from the click to the
-// result standing in its box or file, offscreen. Run with repetitions, e.g.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's commands on 1 Mbp and 10 Mbp DNA files (and 100 Mbp with --genome),
+// from the click to the result standing in its box or file, offscreen. Run with
+// repetitions, e.g.
 //   helixia_window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // The process's peak memory is printed at the end.
 #include <benchmark/benchmark.h>
@@ -8,10 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "core/random_sequence.h"
 #include "text/sequence_reader.h"
@@ -128,13 +131,44 @@ void BM_Translate(benchmark::State& state) {
   }
 }
 
-void BM_SaveRNA(benchmark::State& state) {
+void BM_ReverseTranscribe(benchmark::State& state) {
   bench->Load(state.range(0));
   bench->Click("btTranscription");
-  bench->dialogs.file = bench->folder.filePath(QStringLiteral("rna.fasta"));
   for (auto _ : state) {
-    bench->Click("btSaveRNA");
+    bench->Click("btRevTranscription");
   }
+}
+
+void BM_ThreeLetterCode(benchmark::State& state) {
+  bench->Load(state.range(0));
+  bench->Click("btTranscription");
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench->Click("btTranslationRNA");  // the one-letter polypeptide each time
+    state.ResumeTiming();
+    bench->Click("btCode3");
+  }
+}
+
+// Saves the box beside the button after the commands that fill it, over the same file.
+void SaveAfter(benchmark::State& state, std::initializer_list<const char*> commands,
+               const char* save) {
+  bench->Load(state.range(0));
+  for (const char* command : commands) {
+    bench->Click(command);
+  }
+  bench->dialogs.file = bench->folder.filePath(QStringLiteral("saved.fasta"));
+  for (auto _ : state) {
+    bench->Click(save);
+  }
+}
+
+void BM_SaveDNA(benchmark::State& state) { SaveAfter(state, {}, "btSaveDNA"); }
+
+void BM_SaveRNA(benchmark::State& state) { SaveAfter(state, {"btTranscription"}, "btSaveRNA"); }
+
+void BM_SaveProtein(benchmark::State& state) {
+  SaveAfter(state, {"btTranscription", "btTranslationRNA"}, "btSaveProtein");
 }
 
 // From the click to the last cell of the panel written.
@@ -177,33 +211,61 @@ void BM_ReadDnaBox(benchmark::State& state) {
 
 constexpr std::int64_t kOneMbp = 1'000'000;
 constexpr std::int64_t kTenMbp = 10'000'000;
+constexpr std::int64_t kHundredMbp = 100'000'000;
 
-BENCHMARK(BM_Load)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_LoadOneBaseLines)
-    ->Arg(kOneMbp)
-    ->Arg(5 * kOneMbp)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_Transcribe)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ReverseComplement)
-    ->Arg(kOneMbp)
-    ->Arg(kTenMbp)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_Translate)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Analyze)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SaveRNA)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RandomDna)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SixFrames)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ReadDnaBox)->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Every command at 1 and 10 Mbp, and at 100 Mbp when asked for (its files take a while
+// to make).
+void RegisterBenchmarks(bool genomeSized) {
+  using Function = void (*)(benchmark::State&);
+  const std::pair<const char*, Function> commands[] = {{"Load", BM_Load},
+                                                       {"Transcribe", BM_Transcribe},
+                                                       {"ReverseComplement", BM_ReverseComplement},
+                                                       {"ReverseTranscribe", BM_ReverseTranscribe},
+                                                       {"Translate", BM_Translate},
+                                                       {"ThreeLetterCode", BM_ThreeLetterCode},
+                                                       {"Analyze", BM_Analyze},
+                                                       {"SaveDNA", BM_SaveDNA},
+                                                       {"SaveRNA", BM_SaveRNA},
+                                                       {"SaveProtein", BM_SaveProtein},
+                                                       {"RandomDna", BM_RandomDna},
+                                                       {"SixFrames", BM_SixFrames},
+                                                       {"ReadDnaBox", BM_ReadDnaBox}};
+  for (const auto& [name, function] : commands) {
+    auto* registered = benchmark::RegisterBenchmark(name, function)
+                           ->Arg(kOneMbp)
+                           ->Arg(kTenMbp)
+                           ->Unit(benchmark::kMillisecond)
+                           ->Iterations(1);
+    if (genomeSized) {
+      registered->Arg(kHundredMbp);
+    }
+  }
+  benchmark::RegisterBenchmark("LoadOneBaseLines", BM_LoadOneBaseLines)
+      ->Arg(kOneMbp)
+      ->Arg(5 * kOneMbp)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+}
 
 }  // namespace
 }  // namespace helixia
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless a platform is named, e.g. QT_QPA_PLATFORM=xcb under xvfb-run to
+  // measure painting in a shown window too.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // --genome adds 100 Mbp to every command.
+  const auto genome = std::find(argv + 1, argv + argc, std::string_view("--genome"));
+  const bool genomeSized = genome != argv + argc;
+  if (genomeSized) {
+    std::rotate(genome, genome + 1, argv + argc);
+    --argc;
+  }
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
+  helixia::RegisterBenchmarks(genomeSized);
   helixia::Bench bench;
   helixia::bench = &bench;
   benchmark::RunSpecifiedBenchmarks();

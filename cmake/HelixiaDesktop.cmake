@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration: the application id shared by the desktop entry, the metainfo
 # file, the icon and the program, and the installation of the data files.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build options shared by every Helixia target.
 
 option(HELIXIA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

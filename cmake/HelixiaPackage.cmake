@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by `cpack -G DEB` in a build tree: helixia_<version>_<arch>.deb,
 # installing into /usr, its library dependencies found by dpkg-shlibdeps.
 
@@ -20,5 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The help pages open in the desktop's viewer through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+# Debian wants the licence beside the package's documentation.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/package/copyright
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/helixia)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 include(CPack)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base composition and molecular weight of DNA.
 #pragma once
 

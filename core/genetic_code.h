@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The genetic code as the genetic code window lays it out: four grids of 16 rows, one
 // grid per first base (A, C, G, U), each row a codon cell and an amino acid cell.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uniform random draws for the random sequence generator.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Complement, reverse complement and transcription of nucleic acid sequences.
 #pragma once
 

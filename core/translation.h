@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The genetic code and the translation of RNA into a polypeptide.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trimming of the blanks and control characters around a line of text.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package Helixia needs to build, test, benchmark, package and run.
 # Idempotent: apt is only touched when a package is missing.
 set -euo pipefail
@@ -6,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev
   xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and makes the Debian package from a release build without the
 # tests and benchmarks: build/package/helixia_<version>_<arch>.deb.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program alone (no tests or benchmarks) and starts it. Without a display it runs
 # under a virtual one (xvfb-run), so the program can still be started and driven.
 set -euo pipefail

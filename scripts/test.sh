@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (benchmarks included, so they never rot), builds the
 # libFuzzer target with clang, and runs every test, the bounded fuzz run among them.

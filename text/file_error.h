@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error of a file that could not be read, created or written.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text box held as the bytes of a text file, so that it can be written at once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text box that lives in memory only, for tests and tools without a window.
 #pragma once
 

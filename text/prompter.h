@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal messages and questions that reading and saving sequences ask the user.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a header and a sequence in a box, a set number of codes to a line.
 #pragma once
 

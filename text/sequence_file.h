@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a sequence to a FASTA or text file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a FASTA header and a sequence from a box of text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multi-line text box that sequences are read from and shown in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the bytes of a loaded file into the UTF-8 text that boxes and the reader use.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast routines against plain loops that follow their definitions step by step.
 #include <gtest/gtest.h>
 

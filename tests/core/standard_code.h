@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent copy of the standard genetic code (NCBI translation table 1) for tests.
 #pragma once
 

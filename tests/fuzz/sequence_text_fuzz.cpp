@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes reading and displaying sequence text. Byte 0 picks the kind and the settings,
 // byte 1 the codes per line, the rest is the box's text. Any accepted DNA or RNA text,
 // displayed and read back, must give the same sequence and the shortened header.

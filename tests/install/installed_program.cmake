@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a scratch DESTDIR under an unusual prefix, checks that
 # every installed file is in its place, that AppStream accepts the installed tree, and
 # that the installed program starts on the offscreen platform and keeps running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A prompter that records every message and question and answers from a script.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A few commands with Qt's real message boxes, closed from a timer, to prove the wiring.
 #include <QMessageBox>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs for window tests: every message is recorded, every question and file dialog
 // takes the next scripted answer, and a dialog nobody scripted fails the test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main, genetic code and base codes windows, offscreen, with scripted dialogs, started in
 // a fresh current folder of their own.
 #pragma once

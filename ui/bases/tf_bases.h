@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfBases, the base codes window: the five bases and eleven extended codes with their
 // names and the bases they stand for in DNA and RNA. A reference only; nothing reads it.
 #pragma once

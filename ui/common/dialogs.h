@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every modal interaction of the windows: messages, questions, file dialogs, the input
 // box, and pages handed to the system. The program passes QtDialogs; tests script them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line caption that shows user text literally and cuts a long one with "...".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-pitch font of sequence boxes and grids.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // String grids: QTableWidgets whose cell (column, row) holds a text, with a fixed row 0
 // and optionally a fixed column 0 drawn like headings.
 #pragma once

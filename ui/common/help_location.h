@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the help pages are: bundled ones in share/helixia beside the program's own bin
 // folder, and an optional "help.html" of the user's in the current folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of the running program: Qt's message boxes, file dialogs and input box.
 #pragma once
 

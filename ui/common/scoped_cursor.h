@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cursor shape shown over the whole program while the object lives.
 #pragma once
 

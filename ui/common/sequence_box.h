@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text layer's box over a sequence box widget.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget of the sequence boxes, built for genome-sized text.
 #pragma once
 

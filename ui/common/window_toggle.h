@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference windows: their frame, and showing and hiding them from the menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Analyze: length, composition, purines, pyrimidines, other codes, GC content and the
 // weight range of the single and the double strand.
 #include "core/composition.h"

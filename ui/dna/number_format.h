@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts of the analysis panel. Two-decimal texts use the decimal separator of
 // Qt's default locale (the user's regional settings) and never a thousands separator.
 #pragma once

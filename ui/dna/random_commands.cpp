@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two Random buttons and the random sequence settings.
 #include <chrono>
 #include <random>

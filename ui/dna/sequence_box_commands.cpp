@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the DNA and RNA boxes: load, clear, editing done and save.
 #include <QDir>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display format setting, the two help pages and the about box.
 #include <QCoreApplication>
 #include <QDir>

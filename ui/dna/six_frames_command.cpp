@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tools, "6 reading frames translation...": the DNA translated in its three frames and
 // the three of its reverse complement, saved to a text file.
 #include <array>

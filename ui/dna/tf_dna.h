@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfDNA, the main window: the DNA, RNA and polypeptide boxes with their commands, the
 // analysis panel, the translation report and the menu. It owns all state of a run.
 #pragma once

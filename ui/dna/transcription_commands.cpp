@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transcribe, Reverse complement and Reverse transcribe.
 #include "core/transcription.h"
 #include "ui/dna/tf_dna.h"

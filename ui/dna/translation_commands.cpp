@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translate, 3-letter code and the polypeptide's Save.
 #include "core/translation.h"
 #include "text/sequence_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four lines the translation report box shows after a translation.
 #pragma once
 

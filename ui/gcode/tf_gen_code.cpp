@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gcode/tf_gen_code.h"
 
 #include "core/genetic_code.h"

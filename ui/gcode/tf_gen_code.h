@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfGenCode, the genetic code window: four grids of 16 codons with their one- and
 // three-letter amino acids. It owns the codon table that every translation uses.
 #pragma once

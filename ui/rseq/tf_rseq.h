@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfRSeq, the random sequence dialog: the minimum and maximum length, the percentage of
 // uncertain bases and whether they are all N. The main window fills its four fields
 // before showing it and reads them back after it closes.
