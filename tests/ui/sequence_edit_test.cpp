@@ -40,6 +40,17 @@ TEST_F(SequenceEdits, TheReadOnlyPolypeptideBoxTakesNoTypingButShowsResults) {
   EXPECT_EQ(Text("edProtein"), "MA");
 }
 
+TEST_F(SequenceEdits, AProgramFillIsShownFromItsStartWhereverTheUserHadScrolled) {
+  SequenceEdit& box = Edit("edDNA");
+  box.setFocus();
+  QTest::keyClicks(&box, QString(400, 'A'));
+  ASSERT_GT(box.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET), 0);
+  Click("btRevCompl");
+  EXPECT_EQ(Text("edDNA").substr(0, 72), std::string(72, 'T'));
+  EXPECT_EQ(box.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET), 0);
+  EXPECT_EQ(box.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0);
+}
+
 TEST_F(SequenceEdits, BytesThatAreNoUtf8RoundTripUnchanged) {
   const std::string bytes("\xE9t\xE9 \x00 \xFF\xC3\xA9\r\nAC", 13);
   Fill("edRNA", bytes);

@@ -22,6 +22,10 @@ class ProgramWrite {
     }
   }
   ~ProgramWrite() {
+    // The new text is shown from its start, as a fresh box would; the scroll width
+    // shrinks back to what the lines need.
+    edit_.SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1L);
+    edit_.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
     edit_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, eventMask_);
     edit_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
     edit_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
