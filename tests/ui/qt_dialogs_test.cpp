@@ -3,8 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
+#include "text/file_error.h"
+
 namespace helixia {
 namespace {
+
+TEST(QtDialogsOpenUrl, AMissingPageIsReportedNotHandedToABrowser) {
+  QtDialogs dialogs;
+  try {
+    dialogs.OpenUrl(QUrl::fromLocalFile("/nonexistent/help.html"));
+    ADD_FAILURE() << "no error for a missing page";
+  } catch (const FileError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Cannot open the file \"/nonexistent/help.html\": it does not exist");
+  }
+}
 
 TEST(QtFileFilter, TurnsTheDesignedFiltersIntoQtFiltersWithAllFilesForStarDotStar) {
   EXPECT_EQ(QtFileFilter("FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*"),

@@ -38,6 +38,7 @@ class Dialogs {
                             const QString& text) = 0;
 
   // Hands a web address or a local document to the system's default application.
+  // Throws when the document is missing or no application takes it.
   virtual void OpenUrl(const QUrl& url) = 0;
 
   // Shows a dialog window modally; returns when it is closed, however that happened.

@@ -4,10 +4,14 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
+#include <stdexcept>
+
+#include "text/file_error.h"
 #include "ui/common/scoped_cursor.h"
 
 namespace helixia {
@@ -86,7 +90,16 @@ QString QtDialogs::InputText(QWidget* parent, const QString& caption, const QStr
   return accepted ? answer : text;
 }
 
-void QtDialogs::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtDialogs::OpenUrl(const QUrl& url) {
+  if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
+    throw FileError("open", url.toLocalFile().toStdString(), "it does not exist");
+  }
+  if (!QDesktopServices::openUrl(url)) {
+    const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+    throw std::runtime_error("Cannot open \"" + shown.toStdString() +
+                             "\": no program to show it was found.");
+  }
+}
 
 void QtDialogs::ShowModal(QDialog& dialog) {
   const ScopedCursor normal(Qt::ArrowCursor);
