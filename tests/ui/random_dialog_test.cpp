@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "2147483648",
                        {7, 500, 10, false}},
         NotANumberCase{"pasted letters", "12a", "5", "12a", {100, 500, 10, false}},
-        NotANumberCase{"pasted blank", "7", " 8", " 8", {7, 500, 10, false}}));
+        NotANumberCase{"pasted decimal", "7", "8.5", "8.5", {7, 500, 10, false}}));
 
 TEST_F(RandomDialog, CancelTheCloseBoxAndEscapeKeepTheSettings) {
   const std::vector<std::function<void()>> closings = {

@@ -47,9 +47,11 @@ TEST_F(DisplayFormat, ATextThatIsNoIntegerGoesToTheErrorReport) {
     dialogs.AnswerInput(answer);
     Trigger("mSettingsDisplay");
     EXPECT_EQ(window.iCodesPerLine, 72);
-    EXPECT_EQ(dialogs.shown,
-              (std::vector<std::string>{kFormatDialog, "Error|\"" + answer.toStdString() +
-                                                           "\" is not a valid integer.|error"}));
+    EXPECT_EQ(
+        dialogs.shown,
+        (std::vector<std::string>{
+            kFormatDialog, "Error|\"" + answer.toStdString() +
+                               "\" is not a whole number from -2147483648 to 2147483647.|error"}));
   }
 }
 

@@ -9,7 +9,8 @@ std::int32_t IntegerValue(const QString& text) {
   bool ok = false;
   const int value = text.toInt(&ok, 10);
   if (!ok) {
-    throw std::runtime_error("\"" + text.toStdString() + "\" is not a valid integer.");
+    throw std::runtime_error("\"" + text.toStdString() +
+                             "\" is not a whole number from -2147483648 to 2147483647.");
   }
   return value;
 }

@@ -2,30 +2,14 @@
 #include "ui/rseq/tf_rseq.h"
 
 #include <QRegularExpressionValidator>
-#include <charconv>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
 #include "ui/common/command_guard.h"
+#include "ui/common/integer_text.h"
 #include "ui_tf_rseq.h"
 
 namespace helixia {
 namespace {
-
-// The edit's text as a signed 32-bit integer; any other text is an error for the
-// general error report.
-std::int32_t ParseInt32(const QLineEdit& edit) {
-  const std::string text = edit.text().toStdString();
-  std::int32_t value = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) {
-    throw std::runtime_error("\"" + text +
-                             "\" is not a whole number from -2147483648 to 2147483647.");
-  }
-  return value;
-}
 
 // The entry's value when its text is not empty and the value passes the check.
 template <typename Check>
@@ -33,7 +17,7 @@ std::optional<std::int32_t> Entry(const QLineEdit& edit, Check passes) {
   if (edit.text().isEmpty()) {
     return std::nullopt;
   }
-  const std::int32_t value = ParseInt32(edit);
+  const std::int32_t value = IntegerValue(edit.text());
   return passes(value) ? std::optional<std::int32_t>(value) : std::nullopt;
 }
 
