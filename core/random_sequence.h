@@ -17,7 +17,8 @@ struct RandomSequenceResult {
 
 // The longest drawn length a caller should ask for: longer requests are refused by the
 // caller with a message before RandomSequence is called, so that a request of up to
-// 2^31 - 1 bases never exhausts memory. It equals the largest file the program loads.
+// 2^31 - 1 bases never exhausts memory. 2^28 bases take about 3 s to draw and, shown with
+// the window's other fields, stay within what a classroom laptop holds.
 inline constexpr std::int64_t kMaxRandomLength = std::int64_t{1} << 28;
 
 // The largest length a call with these bounds can draw (the minimum when max < min).
