@@ -276,8 +276,12 @@ TEST_F(Analysis, TwoDecimalTextsUseTheLocaleDecimalSeparatorAndNoGrouping) {
     std::string percent;
     std::string weight;
   };
+  // Arabic (Egypt) writes its own digits and separator: the separator is taken, the
+  // digits stay those of the counts.
+  const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
   for (const LocaleCase& test : {LocaleCase{kGerman, "50,00", "          2505,62"},
-                                 LocaleCase{kEnglish, "50.00", "          2505.62"}}) {
+                                 LocaleCase{kEnglish, "50.00", "          2505.62"},
+                                 LocaleCase{arabic, "50\u066B00", "          2505\u066B62"}}) {
     const DefaultLocale locale(test.locale);
     Analyze("ACGT", false);
     EXPECT_EQ(Field("edPurines2"), test.percent);

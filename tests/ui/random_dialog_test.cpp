@@ -182,6 +182,10 @@ TEST_P(RefusedEntries, ShowTheirMessageMoveTheFocusAndKeepWhatPassed) {
     EXPECT_TRUE(rseq.isVisible());
     EXPECT_TRUE(Edit("edMess").isVisible());
     EXPECT_EQ(Edit("edMess").text(), c.message);
+    // Shown whole from its first letter, not scrolled to its end.
+    EXPECT_EQ(Edit("edMess").cursorPosition(), 0);
+    EXPECT_LE(Edit("edMess").fontMetrics().horizontalAdvance(c.message),
+              Edit("edMess").contentsRect().width() - 8);
     EXPECT_TRUE(Edit(c.focus).hasFocus()) << "focus on " << c.focus;
     Press("btCancel");
   });

@@ -21,9 +21,8 @@ QString Padded(qsizetype spaces, const QString& text) { return QString(spaces, u
 }  // namespace
 
 QString TwoDecimalText(double value) {
-  QLocale locale;
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(value, 'f', 2);
+  // The digits stay 0 to 9, as in the counts beside them; only the separator is the user's.
+  return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 QString FormatCount(std::int64_t value) {

@@ -91,6 +91,7 @@ void TfRSeq::btCancelClick() { reject(); }
 
 void TfRSeq::Refuse(QLineEdit& edit, const QString& message) {
   ui->edMess->setText(message);
+  ui->edMess->setCursorPosition(0);  // from its first letter, however long
   ui->edMess->show();
   edit.setFocus();
 }
