@@ -30,6 +30,7 @@ SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
   SendScintilla(SCI_SETMARGINRIGHT, 0UL, static_cast<long>(kTextMargin));
   SendScintilla(SCI_SETSCROLLWIDTH, 1L);
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
+  SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_PAGE));
   setEolMode(EolUnix);
   ApplyPalette();
 }
