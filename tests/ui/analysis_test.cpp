@@ -270,6 +270,29 @@ TEST_F(Analysis, OtherCommandsLeaveThePanelAlone) {
   EXPECT_EQ(Read(), before);
 }
 
+// Genome-sized counts: every figure is shown whole, none cut to look like another.
+TEST_F(Analysis, CountsOfTenMillionAndMoreShowWhole) {
+  Analyze(std::string(40'000'000, 'A') + std::string(10'000'000, 'C'), false);
+  EXPECT_EQ(Field("edLength"), "50000000");
+  for (const char* name : {"edLength", "edPurines", "edPyrimidines"}) {
+    const auto& field = Find<QLineEdit>(window, name);
+    EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), field.contentsRect().width() - 8)
+        << name;
+  }
+  for (const char* name : {"sgBases", "sgMolWeight"}) {
+    const auto& grid = Find<QTableWidget>(window, name);
+    const QFontMetrics metrics(grid.font());
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      for (int column = 0; column < grid.columnCount(); ++column) {
+        EXPECT_LE(metrics.horizontalAdvance(CellText(grid, column, row)) + 6,
+                  grid.columnWidth(column))
+            << name << " " << column << "," << row;
+      }
+    }
+  }
+  EXPECT_EQ(CellText(Find<QTableWidget>(window, "sgBases"), 1, 1).toStdString(), " 40000000");
+}
+
 TEST_F(Analysis, TwoDecimalTextsUseTheLocaleDecimalSeparatorAndNoGrouping) {
   struct LocaleCase {
     QLocale locale;

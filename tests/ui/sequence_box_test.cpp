@@ -158,7 +158,8 @@ TEST_P(RefusedFiles, AreReportedWithoutHangingAndTheNextCommandWorks) {
   EXPECT_NE(messages[0].find(path.toStdString()), std::string::npos) << messages[0];
   EXPECT_NE(messages[0].find(GetParam().reason), std::string::npos) << messages[0];
   EXPECT_TRUE(messages[0].ends_with("|error")) << messages[0];
-  EXPECT_EQ(Text("edRNA"), "") << "the boxes were emptied before the read failed";
+  EXPECT_EQ(Text("edRNA"), "ACGU") << "a file that cannot be read loses nothing typed";
+  EXPECT_EQ(window.sOpenDir, QFileInfo(path).path().toStdString());
 
   dialogs.ChooseOpenFile(WriteFile("good.fasta", ">g\nACGT"));
   Click("btLoadDNA");

@@ -98,7 +98,15 @@ TEST_F(Translation, ThreeLetterCodeWithTinyWidthsAndAnEmptyBox) {
   Click("btTranslationRNA");
   window.iCodesPerLine = 2;
   Click("btCode3");
-  EXPECT_EQ(Text("edProtein"), "MetAla");
+  EXPECT_EQ(Text("edProtein"), "Met\nAla") << "one code a line, never all on one";
+  const QString path = folder.FilePath("narrow.txt");
+  dialogs.ChooseSaveFile(path);
+  Click("btSaveProtein");
+  EXPECT_EQ(ReadFile(path), "Met\r\nAla\r\n");
+  window.iCodesPerLine = 0;
+  Click("btTranslationRNA");
+  Click("btCode3");
+  EXPECT_EQ(Text("edProtein"), "MetAla") << "0 still means one line";
 }
 
 TEST_F(Translation, SavedPolypeptideHoldsWhatTheBoxShows) {

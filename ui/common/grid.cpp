@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/grid.h"
 
+#include <QFontMetrics>
 #include <QTableWidget>
 
 #include "ui/common/fixed_font.h"
@@ -20,6 +21,26 @@ void SetCellText(QTableWidget& grid, int column, int row, const QString& text) {
     grid.setItem(row, column, cell);
   }
   cell->setText(text);
+}
+
+void FitGridFont(QTableWidget& grid, int largestPixelSize) {
+  constexpr int kSmallestPixelSize = 8;
+  constexpr int kCellPadding = 6;  // the style's margins on both sides of a cell's text
+  int pixelSize = largestPixelSize;
+  for (; pixelSize > kSmallestPixelSize; --pixelSize) {
+    const QFontMetrics metrics(FixedPitchFont(pixelSize));
+    bool fits = true;
+    for (int row = 0; row < grid.rowCount() && fits; ++row) {
+      for (int column = 0; column < grid.columnCount() && fits; ++column) {
+        fits = metrics.horizontalAdvance(CellText(grid, column, row)) + kCellPadding <=
+               grid.columnWidth(column);
+      }
+    }
+    if (fits) {
+      break;
+    }
+  }
+  grid.setFont(FixedPitchFont(pixelSize));
 }
 
 void StyleGrid(QTableWidget& grid, std::initializer_list<int> columnWidths, int pixelSize,

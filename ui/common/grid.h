@@ -16,6 +16,10 @@ inline constexpr int kGridPixelSize = 14;
 QString CellText(const QTableWidget& grid, int column, int row);
 void SetCellText(QTableWidget& grid, int column, int row, const QString& text);
 
+// Gives the grid the largest fixed-pitch font, up to largestPixelSize, in which every
+// cell's text fits its column, so a long count is shown whole rather than cut.
+void FitGridFont(QTableWidget& grid, int largestPixelSize);
+
 // Sets the column widths, the fixed-pitch font of the given pixel size and the look of
 // the fixed cells; no cell can be edited or selected.
 void StyleGrid(QTableWidget& grid, std::initializer_list<int> columnWidths, int pixelSize,

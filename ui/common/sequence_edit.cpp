@@ -31,6 +31,9 @@ SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
   SendScintilla(SCI_SETSCROLLWIDTH, 1L);
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
   SendScintilla(SCI_SETLAYOUTCACHE, static_cast<long>(SC_CACHE_PAGE));
+  // A steady caret: a blink repaints its line, and a line of millions of codes is laid out
+  // afresh on every paint (the component caches no layout of so long a line).
+  SendScintilla(SCI_SETCARETPERIOD, 0L);
   setEolMode(EolUnix);
   ApplyPalette();
 }

@@ -49,6 +49,9 @@ void TfDNA::btAnalyzeClick() {
   SetCellText(weight, 1, 2, FormatWeight(single.maximum));
   SetCellText(weight, 2, 1, FormatWeight(single.minimum + complement.minimum));
   SetCellText(weight, 2, 2, FormatWeight(single.maximum + complement.maximum));
+  for (QTableWidget* grid : {&bases, &weight}) {
+    FitGridFont(*grid, kGridPixelSize);
+  }
 }
 
 }  // namespace helixia

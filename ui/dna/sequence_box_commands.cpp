@@ -112,11 +112,12 @@ void TfDNA::LoadBox(SequenceKind kind) {
 }
 
 void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
+  sOpenDir = FolderOfFile(path.toStdString());
+  // Read before the boxes are emptied: a file that cannot be read costs nothing typed.
+  std::string text = LoadTextFile(path);
   EmptyBoxes({ui->edDNA, ui->edRNA, ui->edProtein});
   ui->edTranslation->clear();
   SetCaption({});
-  sOpenDir = FolderOfFile(path.toStdString());
-  std::string text = LoadTextFile(path);
   // The file's text is read as the box would hold it, without filling the box twice.
   // A rejection is shown once the box holds the rejected text, as after a fill.
   DeferredNotices notices;

@@ -10,8 +10,12 @@
 namespace helixia {
 namespace {
 
-// Codes per line lowered to a multiple of 3, so no three-letter code is split.
+// Codes per line lowered to a multiple of 3, so no three-letter code is split; a width of
+// 1 or 2 keeps one code a line rather than becoming 0, which would put all on one line.
 std::int32_t WholeThreeLetterCodes(std::int32_t codesPerLine) {
+  if (codesPerLine > 0 && codesPerLine < 3) {
+    return 3;
+  }
   return codesPerLine - codesPerLine % 3;
 }
 
