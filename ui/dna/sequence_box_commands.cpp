@@ -72,13 +72,17 @@ std::string& TfDNA::SequenceOf(SequenceKind kind) {
 }
 
 const std::string& TfDNA::ReadBox(SequenceKind kind) {
-  // The polypeptide box is never upper-cased or checked.
-  const bool nucleicAcid = kind != SequenceKind::PROT;
   SequenceBox box(BoxOf(kind));
   // What the program has read counts as unchanged until the user edits it again.
   box.MarkUnmodified();
+  return ReadText(kind, box.Text(), prompter_);
+}
+
+const std::string& TfDNA::ReadText(SequenceKind kind, std::string_view text, Prompter& prompter) {
+  // The polypeptide box is never upper-cased or checked.
+  const bool nucleicAcid = kind != SequenceKind::PROT;
   SequenceText read =
-      ReadSequence(kind, box, nucleicAcid && bLowercase, nucleicAcid && bExtended, prompter_);
+      ReadSequenceText(kind, text, nucleicAcid && bLowercase, nucleicAcid && bExtended, prompter);
   sHeader = std::move(read.header);
   std::string& sequence = SequenceOf(kind);
   sequence = std::move(read.sequence);
@@ -87,8 +91,8 @@ const std::string& TfDNA::ReadBox(SequenceKind kind) {
 
 void TfDNA::ShowSequence(SequenceEdit& box, const std::string& sequence,
                          std::int32_t codesPerLine) {
-  SequenceBox memo(box);
-  DisplaySequence(memo, sHeader, sequence, codesPerLine, true);
+  SequenceBox shown(box);
+  DisplaySequence(shown, sHeader, sequence, codesPerLine, true);
 }
 
 void TfDNA::SetCaption(const std::string& caption) {
@@ -121,12 +125,7 @@ void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
   // The file's text is read as the box would hold it, without filling the box twice.
   // A rejection is shown once the box holds the rejected text, as after a fill.
   DeferredNotices notices;
-  const bool nucleicAcid = kind != SequenceKind::PROT;
-  SequenceText read =
-      ReadSequenceText(kind, text, nucleicAcid && bLowercase, nucleicAcid && bExtended, notices);
-  sHeader = std::move(read.header);
-  std::string& sequence = SequenceOf(kind);
-  sequence = std::move(read.sequence);
+  const std::string& sequence = ReadText(kind, text, notices);
   if (sequence.empty()) {
     SequenceBox(BoxOf(kind)).AppendLines(text);  // the box keeps the file's own text
     notices.ShowThrough(prompter_);

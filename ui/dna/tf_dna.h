@@ -132,6 +132,8 @@ class TfDNA : public QMainWindow {
 
   // Reads the kind's box into sHeader and the kind's sequence field, which it returns.
   const std::string& ReadBox(SequenceKind kind);
+  // The same for a text as that box would hold it, reporting through the prompter.
+  const std::string& ReadText(SequenceKind kind, std::string_view text, Prompter& prompter);
   void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine);
   void SetCaption(const std::string& caption);
   std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
