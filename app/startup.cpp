@@ -5,10 +5,10 @@
 #include <QSettings>
 #include <csignal>
 
+#include "app/desktop_identity.h"
 #include "app/termination_signal.h"
 #include "ui/bases/tf_bases.h"
-#include "ui/common/desktop_identity.h"
-#include "ui/common/qt_dialogs.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
 #include "ui/rseq/tf_rseq.h"

@@ -18,9 +18,9 @@
 
 #include "core/random_sequence.h"
 #include "text/sequence_reader.h"
-#include "ui/common/sequence_box.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
+#include "ui/widgets/sequence_box.h"
 
 namespace helixia {
 namespace {

@@ -13,7 +13,7 @@ set(HELIXIA_SCREENSHOT_URL "https://example.org/helixia/screenshot.png"
 
 find_program(HELIXIA_RSVG_CONVERT rsvg-convert REQUIRED)
 
-# Gives <target> what ui/common/desktop_identity.cpp needs: the application id and the
+# Gives <target> what app/desktop_identity.cpp needs: the application id and the
 # SVG icon drawn as PNGs at the sizes desktops ask for most, compiled in under :/icons/.
 # The PNGs are installed into the hicolor icon theme as well.
 function(helixia_add_desktop_identity target)

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "text/atomic_file.h"
-#include "ui/common/qt_dialogs.h"
+#include "ui/dialogs/qt_dialogs.h"
 
 namespace helixia {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/memory_text_box.h"
+#include "memory_text_box.h"
 #include "text/sequence_display.h"
 #include "text/sequence_reader.h"
 

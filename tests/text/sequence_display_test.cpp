@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "text/memory_text_box.h"
+#include "memory_text_box.h"
 
 namespace helixia {
 namespace {

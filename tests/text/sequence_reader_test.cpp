@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "memory_text_box.h"
 #include "scripted_prompter.h"
-#include "text/memory_text_box.h"
 
 namespace helixia {
 namespace {

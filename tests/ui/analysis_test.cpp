@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLocale>
 
-#include "ui/dna/number_format.h"
+#include "text/number_format.h"
 #include "window_fixture.h"
 
 namespace helixia::testing {

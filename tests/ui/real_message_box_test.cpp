@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-#include "ui/common/qt_dialogs.h"
+#include "ui/dialogs/qt_dialogs.h"
 #include "ui/rseq/tf_rseq.h"
 #include "window_fixture.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/common/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace helixia::testing {
 

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QTextDocument>
 
-#include "ui/common/elided_label.h"
+#include "ui/widgets/elided_label.h"
 
 #include "text/text_file_loader.h"
 #include "window_fixture.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "standard_code.h"
-#include "ui/common/help_location.h"
+#include "ui/dna/help_location.h"
 #include "window_fixture.h"
 
 namespace helixia::testing {

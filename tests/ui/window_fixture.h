@@ -19,10 +19,10 @@
 
 #include "scripted_dialogs.h"
 #include "ui/bases/tf_bases.h"
-#include "ui/common/grid.h"
-#include "ui/common/sequence_box.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
+#include "ui/widgets/grid.h"
+#include "ui/widgets/sequence_box.h"
 
 namespace helixia::testing {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bases/tf_bases.h"
 
-#include "ui/common/grid.h"
-#include "ui/common/window_toggle.h"
+#include "ui/widgets/grid.h"
+#include "ui/widgets/reference_window.h"
 #include "ui_tf_bases.h"
 
 namespace helixia {

@@ -3,9 +3,9 @@
 // weight range of the single and the double strand.
 #include "core/composition.h"
 #include "core/transcription.h"
-#include "ui/common/grid.h"
-#include "ui/dna/number_format.h"
+#include "text/number_format.h"
 #include "ui/dna/tf_dna.h"
+#include "ui/widgets/grid.h"
 #include "ui_tf_dna.h"
 
 namespace helixia {

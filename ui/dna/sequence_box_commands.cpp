@@ -8,8 +8,8 @@
 #include "text/sequence_file.h"
 #include "text/sequence_reader.h"
 #include "text/text_file_loader.h"
-#include "ui/common/sequence_box.h"
 #include "ui/dna/tf_dna.h"
+#include "ui/widgets/sequence_box.h"
 #include "ui_tf_dna.h"
 
 namespace helixia {

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "ui/common/help_location.h"
-#include "ui/common/integer_text.h"
+#include "text/integer_text.h"
+#include "ui/dna/help_location.h"
 #include "ui/dna/tf_dna.h"
 
 namespace helixia {

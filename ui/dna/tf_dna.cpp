@@ -5,13 +5,13 @@
 
 #include "text/save_folder.h"
 #include "ui/bases/tf_bases.h"
-#include "ui/common/command_guard.h"
-#include "ui/common/editing_done.h"
-#include "ui/common/file_drop.h"
-#include "ui/common/fixed_font.h"
-#include "ui/common/grid.h"
-#include "ui/common/window_toggle.h"
+#include "ui/dialogs/command_guard.h"
 #include "ui/gcode/tf_gen_code.h"
+#include "ui/widgets/editing_done.h"
+#include "ui/widgets/file_drop.h"
+#include "ui/widgets/fixed_font.h"
+#include "ui/widgets/grid.h"
+#include "ui/widgets/reference_window.h"
 #include "ui_tf_dna.h"
 
 namespace helixia {

@@ -12,7 +12,7 @@
 #include "core/alphabet.h"
 #include "core/random_generator.h"
 #include "core/translation.h"
-#include "ui/common/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace Ui {
 class TfDNA;

@@ -2,8 +2,8 @@
 // Translate, 3-letter code and the polypeptide's Save.
 #include "core/translation.h"
 #include "text/sequence_file.h"
+#include "text/translation_report.h"
 #include "ui/dna/tf_dna.h"
-#include "ui/dna/translation_report.h"
 #include "ui/gcode/tf_gen_code.h"
 #include "ui_tf_dna.h"
 

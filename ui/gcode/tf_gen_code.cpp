@@ -2,8 +2,8 @@
 #include "ui/gcode/tf_gen_code.h"
 
 #include "core/genetic_code.h"
-#include "ui/common/grid.h"
-#include "ui/common/window_toggle.h"
+#include "ui/widgets/grid.h"
+#include "ui/widgets/reference_window.h"
 #include "ui_tf_gen_code.h"
 
 namespace helixia {

@@ -4,8 +4,8 @@
 #include <QRegularExpressionValidator>
 #include <optional>
 
-#include "ui/common/command_guard.h"
-#include "ui/common/integer_text.h"
+#include "text/integer_text.h"
+#include "ui/dialogs/command_guard.h"
 #include "ui_tf_rseq.h"
 
 namespace helixia {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/common/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 class QLineEdit;
 

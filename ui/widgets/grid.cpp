@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/grid.h"
+#include "ui/widgets/grid.h"
 
 #include <QFontMetrics>
 #include <QTableWidget>
 
-#include "ui/common/fixed_font.h"
+#include "ui/widgets/fixed_font.h"
 
 namespace helixia {
 

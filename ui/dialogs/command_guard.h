@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ui/common/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace helixia {
 

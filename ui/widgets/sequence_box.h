@@ -3,7 +3,7 @@
 #pragma once
 
 #include "text/text_box.h"
-#include "ui/common/sequence_edit.h"
+#include "ui/widgets/sequence_edit.h"
 
 namespace helixia {
 

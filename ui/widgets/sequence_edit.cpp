@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/sequence_edit.h"
+#include "ui/widgets/sequence_edit.h"
 
 #include <QEvent>
 #include <QScrollBar>
 
-#include "ui/common/fixed_font.h"
+#include "ui/widgets/fixed_font.h"
 
 namespace helixia {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/qt_dialogs.h"
+#include "ui/dialogs/qt_dialogs.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "text/file_error.h"
-#include "ui/common/scoped_cursor.h"
+#include "ui/dialogs/scoped_cursor.h"
 
 namespace helixia {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/fixed_font.h"
+#include "ui/widgets/fixed_font.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/file_drop.h"
+#include "ui/widgets/file_drop.h"
 
 #include <QDropEvent>
 #include <QMimeData>

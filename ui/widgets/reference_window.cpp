@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/window_toggle.h"
+#include "ui/widgets/reference_window.h"
 
 #include <QWidget>
 

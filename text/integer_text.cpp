@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/integer_text.h"
+#include "text/integer_text.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/desktop_identity.h"
+#include "app/desktop_identity.h"
 
 #include <QDirIterator>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/sequence_box.h"
+#include "ui/widgets/sequence_box.h"
 
 #include <QAccessible>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dna/translation_report.h"
+#include "text/translation_report.h"
 
 #include <gtest/gtest.h>
 

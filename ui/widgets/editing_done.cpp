@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/editing_done.h"
+#include "ui/widgets/editing_done.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include "ui/common/sequence_edit.h"
+#include "ui/widgets/sequence_edit.h"
 
-#include "ui/common/sequence_box.h"
+#include "ui/widgets/sequence_box.h"
 
 namespace helixia {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/help_location.h"
+#include "ui/dna/help_location.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/common/command_guard.h"
+#include "ui/dialogs/command_guard.h"
 
 #include <new>
 
-#include "ui/common/scoped_cursor.h"
+#include "ui/dialogs/scoped_cursor.h"
 
 namespace helixia {
 namespace {

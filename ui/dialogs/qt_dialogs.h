@@ -2,7 +2,7 @@
 // The dialogs of the running program: Qt's message boxes, file dialogs and input box.
 #pragma once
 
-#include "ui/common/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace helixia {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/dna/number_format.h"
+#include "text/number_format.h"
 
 #include <QLocale>
 
