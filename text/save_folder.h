@@ -7,7 +7,8 @@
 
 namespace helixia {
 
-// The system's folder separator, into which "/" and "\" are turned.
+// The folder separator of the systems Helixia runs on, "/"; paths typed or pasted with
+// "\" are turned into it.
 inline constexpr char kFolderSeparator = '/';
 
 // The path with every "/" and "\" turned into kFolderSeparator.

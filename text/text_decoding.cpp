@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/text_bytes.h"
+
 namespace helixia {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
@@ -88,8 +89,8 @@ std::string DecodeFileText(std::string bytes) {
   if (all.starts_with(kUtf16BigMark)) {
     return FromUtf16(all.substr(2), QStringDecoder::Utf16BE);
   }
-  if (all.starts_with(kUtf8Mark)) {
-    bytes.erase(0, kUtf8Mark.size());
+  if (all.starts_with(kUtf8ByteOrderMark)) {
+    bytes.erase(0, kUtf8ByteOrderMark.size());
   }
   std::string_view rest(bytes);
   std::size_t valid = ValidUtf8Prefix(rest);
