@@ -50,4 +50,8 @@ WeightRange NucleotideWeight(char code);
 // complement, so it holds the strand term twice.
 WeightRange MolecularWeight(std::string_view sequence);
 
+// MolecularWeight of ReverseComplement(dna), to the last bit, without making the
+// reverse complement.
+WeightRange ReverseComplementWeight(std::string_view dna);
+
 }  // namespace helixia

@@ -49,6 +49,12 @@ struct TranslationResult {
 TranslationResult Translate(std::string_view rna, const TGeneticCode& code, std::int64_t frameStart,
                             bool startCodon, bool stopCodon, const WarningCallback& warn);
 
+// Translate of Transcribe(dna), without making the transcript: T and U of the DNA both
+// read as U, and the stop codon comes back as the RNA codon ("UAA").
+TranslationResult TranslateDna(std::string_view dna, const TGeneticCode& code,
+                               std::int64_t frameStart, bool startCodon, bool stopCodon,
+                               const WarningCallback& warn);
+
 // True exactly for "UAA", "UAG" and "UGA" (case-sensitive; "TAG" is false).
 bool IsStopCodon(std::string_view codon);
 
