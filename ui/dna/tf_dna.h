@@ -118,6 +118,8 @@ class TfDNA : public QMainWindow {
   const std::string& ReadText(SequenceKind kind, std::string_view text, Prompter& prompter);
   // Keeps what a read gave in sHeader and the kind's sequence field, which it returns.
   const std::string& KeepRead(SequenceKind kind, SequenceText read);
+  // Hands over those two fields for a read to reuse their room.
+  SequenceText TakeRead(SequenceKind kind);
   void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine);
   void SetCaption(const std::string& caption);
   std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
@@ -137,8 +139,7 @@ class TfDNA : public QMainWindow {
   void btRevComplClick();
   void btRevTranscriptionClick();
   void Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
-                 std::string (*routine)(std::string_view), std::string& result,
-                 SequenceEdit& target);
+                 void (*routine)(std::string&), std::string& result, SequenceEdit& target);
 
   // Translation (translation_commands.cpp).
   void btTranslationRNAClick();
@@ -147,6 +148,8 @@ class TfDNA : public QMainWindow {
   // Translates sRNA in the frame with the start and stop settings into sProtein,
   // iTranslStart, iTranslEnd and sStopCodon; a missing start codon is warned of.
   TranslationResult TranslateRna(std::int64_t frame);
+  // Keeps a translation in sProtein, iTranslStart, iTranslEnd and sStopCodon.
+  void KeepTranslation(const TranslationResult& result);
 
   // Analysis panel (analysis_commands.cpp).
   void btAnalyzeClick();
