@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/sequence_box.h"
 
-#include <QAccessible>
-
 namespace helixia {
 
 SequenceBox::~SequenceBox() {
@@ -18,10 +16,7 @@ SequenceBox::~SequenceBox() {
   edit_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   edit_.SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
   edit_.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, write_->readOnly ? 1L : 0L);
-  if (QAccessible::isActive()) {
-    QAccessibleTextUpdateEvent changed(&edit_, 0, QString(), QString());
-    QAccessible::updateAccessibility(&changed);
-  }
+  edit_.TextRewritten();
 }
 
 void SequenceBox::BeginWrite() {

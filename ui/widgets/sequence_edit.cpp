@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/sequence_edit.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QScrollBar>
 
 #include "ui/widgets/fixed_font.h"
+#include "ui/widgets/sequence_accessible.h"
 
 namespace helixia {
 namespace {
@@ -35,7 +37,20 @@ SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
   // afresh on every paint (the component caches no layout of so long a line).
   SendScintilla(SCI_SETCARETPERIOD, 0L);
   setEolMode(EolUnix);
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int modification) {
+    if ((modification & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0) {
+      ++textVersion_;
+    }
+  });
+  InstallSequenceAccessible();
   ApplyPalette();
+}
+
+void SequenceEdit::TextRewritten() {
+  ++textVersion_;
+  // The text is not handed over: a screen reader asks for what it reads.
+  QAccessibleTextUpdateEvent changed(this, 0, QString(), QString());
+  QAccessible::updateAccessibility(&changed);
 }
 
 void SequenceEdit::FitCodes(int codes) {

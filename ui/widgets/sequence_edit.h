@@ -4,6 +4,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <cstdint>
+
 namespace helixia {
 
 // A plain text box over an editor component that keeps its text as bytes with a line
@@ -15,6 +17,13 @@ class SequenceEdit : public QsciScintilla {
 
  public:
   explicit SequenceEdit(QWidget* parent = nullptr);
+
+  // Counts every change of the text: the user's edits and the program's rewrites.
+  std::uint64_t TextVersion() const { return textVersion_; }
+
+  // Tells the box, and assistive technology, that the program has rewritten its text
+  // with the component's change notices off.
+  void TextRewritten();
 
   // Gives the box the largest fixed-pitch font with which `codes` characters fit its
   // visible width, so a line of that many codes shows whole without scrolling.
@@ -34,6 +43,8 @@ class SequenceEdit : public QsciScintilla {
  private:
   QFont PointSized(QFont font) const;
   void ApplyPalette();
+
+  std::uint64_t textVersion_ = 0;
 };
 
 }  // namespace helixia
