@@ -9,6 +9,7 @@
 #include "core/motif_search.h"
 #include "scripted_prompter.h"
 #include "text/sequence_reader.h"
+#include "text/text_bytes.h"
 
 namespace helixia {
 namespace {
@@ -21,9 +22,8 @@ const std::vector<std::string> kLayouts = {
     ">h\nACGT",
     ">h\r\nAC\r\nGT\r\n",
     ">h\rAC\rGT",
-    "\xEF\xBB\xBF>h\nAC\n\nGT",
-    "\xEF\xBB\xBF"
-    "ACGT",
+    std::string(kUtf8ByteOrderMark) + ">h\nAC\n\nGT",
+    std::string(kUtf8ByteOrderMark) + "ACGT",
     "AC\n\r\n\r\rGT\n",
     "\n\nA\r\n",
     ">h\xC3\xA9\r\n\r\nA\rCG\n\r\nT",

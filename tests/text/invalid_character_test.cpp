@@ -8,6 +8,7 @@
 
 #include "scripted_prompter.h"
 #include "text/sequence_reader.h"
+#include "text/text_bytes.h"
 
 namespace helixia {
 
@@ -58,12 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"after a header, CR LF", DNA, ">seq\r\nACGT\r\nACXT", true, true, At(3, 3, 14)},
         InvalidCase{"after a header, lone CR", RNA, ">seq\rACGU\rACXU", true, true, At(3, 3, 12)},
         InvalidCase{"empty lines counted", DNA, "AC\r\n\r\n\nG T", true, true, At(4, 2, 8)},
-        InvalidCase{"byte order mark is no column", DNA,
-                    "\xEF\xBB\xBF"
-                    "ACXT",
+        InvalidCase{"byte order mark is no column", DNA, std::string(kUtf8ByteOrderMark) + "ACXT",
                     true, true, At(1, 3, 5)},
-        InvalidCase{"byte order mark and header", DNA, "\xEF\xBB\xBF>s\nAX", true, true,
-                    At(2, 2, 7)},
+        InvalidCase{"byte order mark and header", DNA, std::string(kUtf8ByteOrderMark) + ">s\nAX",
+                    true, true, At(2, 2, 7)},
         InvalidCase{"lowercase refused", DNA, ">s\nACgt", false, false, At(2, 3, 5)},
         InvalidCase{"lowercase allowed", DNA, ">s\nACgt", true, false, std::nullopt},
         InvalidCase{"extended code refused", DNA, "ACGTN", true, false, At(1, 5, 4)},
