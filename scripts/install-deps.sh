@@ -11,6 +11,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  shared-mime-info xdg-utils libglib2.0-bin groff-base man-db lintian
 )
 
 missing=()

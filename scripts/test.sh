@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (benchmarks included, so they never rot), builds the
-# libFuzzer target with clang, and runs every test, the bounded fuzz run among them.
+# libFuzzer target with clang and the Debian package, and runs every test, the bounded
+# fuzz run and lintian on the package among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+
+scripts/package.sh
 
 fuzz_build=build/fuzz
 cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
@@ -15,7 +18,8 @@ cmake --build "$fuzz_build"
 
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHELIXIA_SANITIZE=ON \
-  -DHELIXIA_FUZZER_PROGRAM="$PWD/$fuzz_build/tests/fuzz/sequence_text_fuzz"
+  -DHELIXIA_FUZZER_PROGRAM="$PWD/$fuzz_build/tests/fuzz/sequence_text_fuzz" \
+  -DHELIXIA_PACKAGE_BUILD="$PWD/build/package"
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure
