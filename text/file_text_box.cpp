@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/file_text_box.h"
 
+#include "text/text_bytes.h"
+
 namespace helixia {
-namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-
-}  // namespace
 
 void FileTextBox::AppendLines(std::string_view lines) {
   if (bytes_.empty() && lines.empty()) {

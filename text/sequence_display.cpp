@@ -28,6 +28,9 @@ std::string ShortenHeader(std::string_view header) {
   return std::string(header.substr(0, cut)) + "...";
 }
 
+namespace {
+
+// The lines DisplaySequence writes, joined by "\n".
 std::string SequenceLines(std::string_view header, std::string_view sequence,
                           std::int32_t codesPerLine) {
   const std::string shown = header.empty() ? std::string() : ShortenHeader(header);
@@ -53,6 +56,8 @@ std::string SequenceLines(std::string_view header, std::string_view sequence,
   }
   return lines;
 }
+
+}  // namespace
 
 void DisplaySequence(TextBox& box, std::string_view header, std::string_view sequence,
                      std::int32_t codesPerLine, bool clearFirst) {

@@ -14,15 +14,11 @@ namespace helixia {
 // "|" keeps its start up to the first "|" and what follows the last one (and may stay
 // long); without "|" it is cut to 87 bytes plus "...", never inside a UTF-8 character.
 // Applying it to its own result changes nothing.
-std::string ShortenHeader(std::string_view header);
+[[nodiscard]] std::string ShortenHeader(std::string_view header);
 
-// The lines DisplaySequence writes, joined by "\n": the shortened header when there is
-// one, then the sequence in pieces of codesPerLine codes (0: all on one line).
-std::string SequenceLines(std::string_view header, std::string_view sequence,
-                          std::int32_t codesPerLine);
-
-// Writes those lines into the box: in place of its lines with clearFirst (an empty
-// header and sequence then leave the box empty), otherwise after one empty line.
+// Writes the shortened header, when there is one, and the sequence in pieces of
+// codesPerLine codes (0: all on one line) into the box: in place of its lines with clearFirst (an
+// empty header and sequence then leave the box empty), otherwise after one empty line.
 void DisplaySequence(TextBox& box, std::string_view header, std::string_view sequence,
                      std::int32_t codesPerLine, bool clearFirst);
 

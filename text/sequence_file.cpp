@@ -3,6 +3,7 @@
 
 #include "text/atomic_file.h"
 #include "text/save_folder.h"
+#include "text/text_bytes.h"
 
 namespace helixia {
 namespace {
@@ -11,7 +12,6 @@ constexpr std::string_view kSaveCaption = "Save sequence";
 constexpr std::string_view kOverwriteQuestion = "File already exists. Do you want to override it?";
 constexpr std::string_view kNoHeaderQuestion = "No FASTA header found. Save anyway?";
 constexpr std::string_view kFastaExtension = ".fasta";
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
 // Collects lines and hands them to the writer in chunks of about a megabyte.

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "core/trim.h"
+#include "text/text_bytes.h"
 
 namespace helixia {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kInvalidCaption = "Data error";
 
 // What each byte of a sequence line becomes; line breaks are dropped.
@@ -52,8 +52,8 @@ bool IsNucleicAcid(SequenceKind kind) {
 SequenceText ReadSequenceText(SequenceKind kind, std::string_view text, bool allowLowercase,
                               bool allowExtended, Prompter& prompter) {
   SequenceText result;
-  if (text.starts_with(kByteOrderMark)) {
-    text.remove_prefix(kByteOrderMark.size());
+  if (text.starts_with(kUtf8ByteOrderMark)) {
+    text.remove_prefix(kUtf8ByteOrderMark.size());
   }
   if (text.starts_with('>')) {
     const std::size_t lineEnd = std::min(text.find_first_of("\r\n"), text.size());

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/text_bytes.h"
+
 namespace helixia {
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 
@@ -57,7 +58,7 @@ std::size_t AsciiPrefix(std::string_view text) {
 
 std::string FromUtf16(std::string_view bytes, QStringDecoder::Encoding encoding) {
   QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-  const QString text = decoder.decode(QByteArrayView(bytes.data(), bytes.size()));
+  const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   return text.toStdString();
 }
 
@@ -88,8 +89,8 @@ std::string DecodeFileText(std::string bytes) {
   if (all.starts_with(kUtf16BigMark)) {
     return FromUtf16(all.substr(2), QStringDecoder::Utf16BE);
   }
-  if (all.starts_with(kUtf8Mark)) {
-    bytes.erase(0, kUtf8Mark.size());
+  if (all.starts_with(kUtf8ByteOrderMark)) {
+    bytes.erase(0, kUtf8ByteOrderMark.size());
   }
   std::string_view rest(bytes);
   std::size_t valid = ValidUtf8Prefix(rest);

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 
@@ -15,7 +14,12 @@
 namespace helixia {
 namespace {
 
-constexpr const char* kTooLarge = "it is larger than 512 MiB";
+constexpr std::int64_t kMebibyte = std::int64_t{1024} * 1024;
+
+// The limit in whole mebibytes, as it is set.
+std::string TooLargeReason() {
+  return "it is larger than " + std::to_string(kLargestLoadedFile / kMebibyte) + " MiB";
+}
 constexpr std::size_t kReadBlock = std::size_t{1} << 22;
 
 // Closes the descriptor when the load ends, however it ends.
@@ -29,21 +33,20 @@ class Descriptor {
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
+  [[nodiscard]] int Get() const { return fd_; }
 
  private:
   int fd_;
 };
 
-[[noreturn]] void Fail(const char* action, const QString& path, const char* reason) {
-  throw FileError(action, path.toStdString(), reason);
+[[noreturn]] void Fail(const char* action, const std::string& path, std::string_view reason) {
+  throw FileError(action, path, reason);
 }
 
 }  // namespace
 
-std::string LoadTextFile(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+std::string LoadTextFile(const std::string& path) {
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) {
     Fail("read", path, std::strerror(errno));
   }
@@ -55,7 +58,7 @@ std::string LoadTextFile(const QString& path) {
     Fail("load", path, "it is not a regular file");
   }
   if (info.st_size > kLargestLoadedFile) {
-    Fail("load", path, kTooLarge);
+    Fail("load", path, TooLargeReason());
   }
   // The file may still grow while it is read: one byte more than the limit tells.
   std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
@@ -63,7 +66,7 @@ std::string LoadTextFile(const QString& path) {
   for (;;) {
     if (length == bytes.size()) {
       if (bytes.size() > static_cast<std::size_t>(kLargestLoadedFile)) {
-        Fail("load", path, kTooLarge);
+        Fail("load", path, TooLargeReason());
       }
       bytes.resize(std::min(bytes.size() * 2, static_cast<std::size_t>(kLargestLoadedFile) + 1));
     }

@@ -2,7 +2,6 @@
 // Loading a text file for a sequence box.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +15,6 @@ inline constexpr std::int64_t kLargestLoadedFile = std::int64_t{512} * 1024 * 10
 // file is opened without blocking and the open file itself is checked, so a folder, FIFO
 // or device (even one swapped in for the file meanwhile) is refused and nothing can hang.
 // One over kLargestLoadedFile is refused. Throws FileError.
-std::string LoadTextFile(const QString& path);
+std::string LoadTextFile(const std::string& path);
 
 }  // namespace helixia

@@ -25,7 +25,7 @@ TEST(LoadTextFile, ReadsTheWholeFileAsUtf8) {
   const std::string body = ">Jos\xE9\r\n" + std::string(5'000'000, 'A');
   file.write(body.data(), static_cast<qint64>(body.size()));
   file.close();
-  EXPECT_EQ(LoadTextFile(path), ">Jos\xC3\xA9\r\n" + std::string(5'000'000, 'A'));
+  EXPECT_EQ(LoadTextFile(path.toStdString()), ">Jos\xC3\xA9\r\n" + std::string(5'000'000, 'A'));
 }
 
 // A name that flips between a regular file and a FIFO while it is loaded again and
@@ -62,7 +62,7 @@ TEST(LoadTextFile, NeverBlocksOnAFifoSwappedInForTheFile) {
     int refused = 0;
     for (int i = 0; i < 20000; ++i) {
       try {
-        LoadTextFile(target);
+        LoadTextFile(target.toStdString());
       } catch (const FileError&) {
         ++refused;
       }

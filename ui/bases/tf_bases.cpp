@@ -7,11 +7,11 @@
 
 namespace helixia {
 
-TfBases::TfBases(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfBases>()) {
-  ui->setupUi(this);
+TfBases::TfBases(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TfBases>()) {
+  ui_->setupUi(this);
   SetUpReferenceWindow(*this);
-  StyleGrid(*ui->sgTable, {57, 109, 155, 154}, kGridPixelSize, false);
-  connect(ui->btClose, &QPushButton::clicked, this, &TfBases::btCloseClick);
+  StyleGrid(*ui_->sgTable, {57, 109, 155, 154}, kGridPixelSize, false);
+  connect(ui_->btClose, &QPushButton::clicked, this, &TfBases::btCloseClick);
 }
 
 TfBases::~TfBases() = default;

@@ -24,7 +24,7 @@ class TfBases : public QDialog {
  private:
   void btCloseClick();
 
-  std::unique_ptr<Ui::TfBases> ui;
+  std::unique_ptr<Ui::TfBases> ui_;
 };
 
 }  // namespace helixia

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two Random buttons and the random sequence settings.
+// The two Random buttons and the generator they draw from.
 #include <chrono>
 #include <random>
 
 #include "core/random_sequence.h"
 #include "ui/dna/tf_dna.h"
-#include "ui/rseq/tf_rseq.h"
 #include "ui_tf_dna.h"
 
 namespace helixia {
@@ -24,8 +23,6 @@ std::uint64_t StartUpSeed() {
 
 }  // namespace
 
-void TfDNA::UseRandomDialog(TfRSeq& rseq) { rseq_ = &rseq; }
-
 void TfDNA::UseRandomSource(RandomSource& random) { random_ = &random; }
 
 void TfDNA::SeedRandomGenerator() {
@@ -43,8 +40,8 @@ void TfDNA::RandomBox(SequenceKind kind) {
                      MessageIcon::Warning);
     return;
   }
-  EmptyBoxes({ui->edDNA, ui->edRNA, ui->edProtein});
-  ui->edTranslation->clear();
+  EmptyBoxes({ui_->edDNA, ui_->edRNA, ui_->edProtein});
+  ui_->edTranslation->clear();
   SetCaption({});
   // The percentage counts only while extended codes are allowed.
   const std::int32_t percentage = bExtended ? iUncertain : 0;
@@ -62,18 +59,5 @@ void TfDNA::RandomBox(SequenceKind kind) {
 void TfDNA::btRandomDNAClick() { RandomBox(SequenceKind::DNA); }
 
 void TfDNA::btRandomRNAClick() { RandomBox(SequenceKind::RNA); }
-
-// The dialog edits copies of the four settings; they come back however it was closed.
-void TfDNA::mSettingsRandomClick() {
-  rseq_->iMin = iRandomMin;
-  rseq_->iMax = iRandomMax;
-  rseq_->iUncertain = iUncertain;
-  rseq_->bUnknownOnly = bUnknownOnly;
-  dialogs_.ShowModal(*rseq_);
-  iRandomMin = rseq_->iMin;
-  iRandomMax = rseq_->iMax;
-  iUncertain = rseq_->iUncertain;
-  bUnknownOnly = rseq_->bUnknownOnly;
-}
 
 }  // namespace helixia

@@ -53,13 +53,13 @@ class DeferredNotices final : public Prompter {
 SequenceEdit& TfDNA::BoxOf(SequenceKind kind) const {
   switch (kind) {
     case SequenceKind::DNA:
-      return *ui->edDNA;
+      return *ui_->edDNA;
     case SequenceKind::RNA:
-      return *ui->edRNA;
+      return *ui_->edRNA;
     case SequenceKind::PROT:
       break;
   }
-  return *ui->edProtein;
+  return *ui_->edProtein;
 }
 
 std::string& TfDNA::SequenceOf(SequenceKind kind) {
@@ -78,14 +78,14 @@ const std::string& TfDNA::ReadBox(SequenceKind kind) {
   SequenceBox box(BoxOf(kind));
   // What the program has read counts as unchanged until the user edits it again.
   box.MarkUnmodified();
-  return ReadText(kind, box.Text(), prompter_);
+  return KeepRead(kind, ReadSequence(kind, box, bLowercase, bExtended, prompter_));
 }
 
 const std::string& TfDNA::ReadText(SequenceKind kind, std::string_view text, Prompter& prompter) {
-  // The polypeptide box is never upper-cased or checked.
-  const bool nucleicAcid = kind != SequenceKind::PROT;
-  SequenceText read =
-      ReadSequenceText(kind, text, nucleicAcid && bLowercase, nucleicAcid && bExtended, prompter);
+  return KeepRead(kind, ReadSequenceText(kind, text, bLowercase, bExtended, prompter));
+}
+
+const std::string& TfDNA::KeepRead(SequenceKind kind, SequenceText read) {
   sHeader = std::move(read.header);
   std::string& sequence = SequenceOf(kind);
   sequence = std::move(read.sequence);
@@ -93,13 +93,13 @@ const std::string& TfDNA::ReadText(SequenceKind kind, std::string_view text, Pro
 }
 
 void TfDNA::ShowSequence(SequenceEdit& box, const std::string& sequence,
-                         std::int32_t codesPerLine) {
+                         std::int32_t codesPerLine) const {
   SequenceBox shown(box);
   DisplaySequence(shown, sHeader, sequence, codesPerLine, true);
 }
 
 void TfDNA::SetCaption(const std::string& caption) {
-  ui->stSequence->SetCaption(QString::fromStdString(caption));
+  ui_->stSequence->SetCaption(QString::fromStdString(caption));
 }
 
 // "DNA: " and the header's words, or the given caption when there is no header.
@@ -121,7 +121,7 @@ void TfDNA::LoadBox(SequenceKind kind) {
 void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
   sOpenDir = FolderOfFile(path.toStdString());
   // Read before the boxes are emptied: a file that cannot be read costs nothing typed.
-  LoadText(kind, LoadTextFile(path));
+  LoadText(kind, LoadTextFile(path.toStdString()));
 }
 
 void TfDNA::OpenFiles(const QStringList& paths) {
@@ -130,7 +130,7 @@ void TfDNA::OpenFiles(const QStringList& paths) {
   }
   RunCommand(this, dialogs_, [this, &paths] {
     sOpenDir = FolderOfFile(paths.constFirst().toStdString());
-    std::string text = LoadTextFile(paths.constFirst());
+    std::string text = LoadTextFile(paths.constFirst().toStdString());
     const SequenceKind kind = OnlyRnaAccepts(text) ? SequenceKind::RNA : SequenceKind::DNA;
     LoadText(kind, std::move(text));
   });
@@ -149,8 +149,8 @@ bool TfDNA::OnlyRnaAccepts(std::string_view text) const {
 }
 
 void TfDNA::LoadText(SequenceKind kind, std::string text) {
-  EmptyBoxes({ui->edDNA, ui->edRNA, ui->edProtein});
-  ui->edTranslation->clear();
+  EmptyBoxes({ui_->edDNA, ui_->edRNA, ui_->edProtein});
+  ui_->edTranslation->clear();
   SetCaption({});
   // The file's text is read as the box would hold it, without filling the box twice.
   // A rejection is shown once the box holds the rejected text, as after a fill.
@@ -174,9 +174,9 @@ void TfDNA::BoxFilesDropped() {
   dialogs_.Message(this, kDropCaption, kOneFileAtATime, MessageIcon::Information);
 }
 
-void TfDNA::btClearDNAClick() { EmptyBoxes({ui->edDNA}); }
+void TfDNA::btClearDNAClick() { EmptyBoxes({ui_->edDNA}); }
 
-void TfDNA::btClearRNAClick() { EmptyBoxes({ui->edRNA}); }
+void TfDNA::btClearRNAClick() { EmptyBoxes({ui_->edRNA}); }
 
 void TfDNA::EmptyBoxes(std::initializer_list<SequenceEdit*> boxes) {
   for (SequenceEdit* box : boxes) {
@@ -186,7 +186,7 @@ void TfDNA::EmptyBoxes(std::initializer_list<SequenceEdit*> boxes) {
 
 void TfDNA::BoxEditingDone(SequenceKind kind) {
   const SequenceKind other = kind == SequenceKind::DNA ? SequenceKind::RNA : SequenceKind::DNA;
-  EmptyBoxes({&BoxOf(other), ui->edProtein});
+  EmptyBoxes({&BoxOf(other), ui_->edProtein});
   SetCaption({});
   if (!ReadBox(kind).empty()) {
     SetCaption(HeaderCaption(kind, "Custom"));

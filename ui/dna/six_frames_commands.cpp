@@ -8,6 +8,7 @@
 #include "text/file_text_box.h"
 #include "text/sequence_display.h"
 #include "text/sequence_file.h"
+#include "text/text_bytes.h"
 #include "ui/dna/tf_dna.h"
 
 namespace helixia {
@@ -21,7 +22,6 @@ const QString kNothingText =
 // The frame headers: the DNA's header, these words, the frame number and ")".
 constexpr std::array<std::string_view, 2> kStrandWords = {" (reading frame ",
                                                           " (reverse complement, reading frame "};
-constexpr std::size_t kLineEndSize = 2;
 
 // Room for the file of six frames: each has at most a third of the DNA's length in
 // codes, behind an empty line and its header, and every line ends with CR LF.
@@ -31,7 +31,7 @@ std::size_t SixFramesFileSize(std::size_t dnaLength, std::size_t headerLength,
   const std::size_t lines =
       codesPerLine > 0 ? codes / static_cast<std::size_t>(codesPerLine) + 1 : 1;
   const std::size_t header = headerLength + kStrandWords[1].size() + 2;
-  return 6 * (kLineEndSize + header + kLineEndSize + codes + lines * kLineEndSize);
+  return 6 * (kLineEnd.size() + header + kLineEnd.size() + codes + lines * kLineEnd.size());
 }
 
 }  // namespace

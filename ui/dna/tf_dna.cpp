@@ -4,14 +4,11 @@
 #include <QDir>
 
 #include "text/save_folder.h"
-#include "ui/bases/tf_bases.h"
 #include "ui/dialogs/command_guard.h"
-#include "ui/gcode/tf_gen_code.h"
 #include "ui/widgets/editing_done.h"
 #include "ui/widgets/file_drop.h"
 #include "ui/widgets/fixed_font.h"
 #include "ui/widgets/grid.h"
-#include "ui/widgets/reference_window.h"
 #include "ui_tf_dna.h"
 
 namespace helixia {
@@ -25,10 +22,10 @@ constexpr int kShownCodesPerLine = 72;
 
 TfDNA::TfDNA(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
-      ui(std::make_unique<Ui::TfDNA>()),
+      ui_(std::make_unique<Ui::TfDNA>()),
       dialogs_(dialogs),
       prompter_(dialogs, this) {
-  ui->setupUi(this);
+  ui_->setupUi(this);
   SetUpControls();
   ConnectHandlers();
   FormCreate();
@@ -36,21 +33,17 @@ TfDNA::TfDNA(Dialogs& dialogs, QWidget* parent)
 
 TfDNA::~TfDNA() = default;
 
-void TfDNA::UseGeneticCodeWindow(TfGenCode& genCode) { genCode_ = &genCode; }
-
-void TfDNA::UseBasesWindow(TfBases& bases) { bases_ = &bases; }
-
 void TfDNA::SetUpControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(kDesignWidth, kDesignClientHeight + menuBar()->sizeHint().height());
-  for (SequenceEdit* box : {ui->edDNA, ui->edRNA, ui->edProtein}) {
+  for (SequenceEdit* box : {ui_->edDNA, ui_->edRNA, ui_->edProtein}) {
     box->FitCodes(kShownCodesPerLine);
   }
-  ui->edTranslation->setFont(FixedPitchFont(kGridPixelSize));
-  StyleGrid(*ui->sgMolWeight, {103, 160, 160}, kGridPixelSize, true);
-  StyleGrid(*ui->sgBases, {104, 64, 64, 64, 63, 64}, kGridPixelSize, true);
+  ui_->edTranslation->setFont(FixedPitchFont(kGridPixelSize));
+  StyleGrid(*ui_->sgMolWeight, {103, 160, 160}, kGridPixelSize, true);
+  StyleGrid(*ui_->sgBases, {104, 64, 64, 64, 63, 64}, kGridPixelSize, true);
 }
 
 void TfDNA::ConnectHandlers() {
@@ -60,45 +53,59 @@ void TfDNA::ConnectHandlers() {
       RunCommand(this, dialogs_, [this, handler] { (this->*handler)(); });
     });
   };
-  bind(ui->mFileExit, &QAction::triggered, &TfDNA::mFileExitClick);
-  bind(ui->mSettingsLC, &QAction::triggered, &TfDNA::mSettingsLCClick);
-  bind(ui->mSettingsExtended, &QAction::triggered, &TfDNA::mSettingsExtendedClick);
-  bind(ui->mSettingsStart, &QAction::triggered, &TfDNA::mSettingsStartClick);
-  bind(ui->mSettingsStop, &QAction::triggered, &TfDNA::mSettingsStopClick);
-  bind(ui->mToolsGenCode, &QAction::triggered, &TfDNA::mToolsGenCodeClick);
+  // File menu (tf_dna.cpp).
+  bind(ui_->mFileExit, &QAction::triggered, &TfDNA::mFileExitClick);
 
-  bind(ui->btLoadDNA, &QPushButton::clicked, &TfDNA::btLoadDNAClick);
-  bind(ui->btLoadRNA, &QPushButton::clicked, &TfDNA::btLoadRNAClick);
-  bind(ui->btClearDNA, &QPushButton::clicked, &TfDNA::btClearDNAClick);
-  bind(ui->btClearRNA, &QPushButton::clicked, &TfDNA::btClearRNAClick);
-  bind(ui->btSaveDNA, &QPushButton::clicked, &TfDNA::btSaveDNAClick);
-  bind(ui->btSaveRNA, &QPushButton::clicked, &TfDNA::btSaveRNAClick);
-  bind(new EditingDoneWatcher(*ui->edDNA), &EditingDoneWatcher::editingDone,
+  // Settings menu (settings_commands.cpp).
+  bind(ui_->mSettingsLC, &QAction::triggered, &TfDNA::mSettingsLCClick);
+  bind(ui_->mSettingsExtended, &QAction::triggered, &TfDNA::mSettingsExtendedClick);
+  bind(ui_->mSettingsStart, &QAction::triggered, &TfDNA::mSettingsStartClick);
+  bind(ui_->mSettingsStop, &QAction::triggered, &TfDNA::mSettingsStopClick);
+  bind(ui_->mSettingsRandom, &QAction::triggered, &TfDNA::mSettingsRandomClick);
+  bind(ui_->mSettingsDisplay, &QAction::triggered, &TfDNA::mSettingsDisplayClick);
+
+  // Tools menu (tools_commands.cpp).
+  bind(ui_->mToolsBaseCodes, &QAction::triggered, &TfDNA::mToolsBaseCodesClick);
+  bind(ui_->mToolsGenCode, &QAction::triggered, &TfDNA::mToolsGenCodeClick);
+
+  // Help menu (help_commands.cpp).
+  bind(ui_->mHelpBiology, &QAction::triggered, &TfDNA::mHelpBiologyClick);
+  bind(ui_->mHelpHelp, &QAction::triggered, &TfDNA::mHelpHelpClick);
+  bind(ui_->mHelpAbout, &QAction::triggered, &TfDNA::mHelpAboutClick);
+
+  // Sequence boxes (sequence_box_commands.cpp).
+  bind(ui_->btLoadDNA, &QPushButton::clicked, &TfDNA::btLoadDNAClick);
+  bind(ui_->btLoadRNA, &QPushButton::clicked, &TfDNA::btLoadRNAClick);
+  bind(ui_->btClearDNA, &QPushButton::clicked, &TfDNA::btClearDNAClick);
+  bind(ui_->btClearRNA, &QPushButton::clicked, &TfDNA::btClearRNAClick);
+  bind(new EditingDoneWatcher(*ui_->edDNA), &EditingDoneWatcher::editingDone,
        &TfDNA::edDNAEditingDone);
-  bind(new EditingDoneWatcher(*ui->edRNA), &EditingDoneWatcher::editingDone,
+  bind(new EditingDoneWatcher(*ui_->edRNA), &EditingDoneWatcher::editingDone,
        &TfDNA::edRNAEditingDone);
+  bind(ui_->btSaveDNA, &QPushButton::clicked, &TfDNA::btSaveDNAClick);
+  bind(ui_->btSaveRNA, &QPushButton::clicked, &TfDNA::btSaveRNAClick);
+  ConnectFileDrops(*ui_->edDNA, SequenceKind::DNA);
+  ConnectFileDrops(*ui_->edRNA, SequenceKind::RNA);
 
-  ConnectFileDrops(*ui->edDNA, SequenceKind::DNA);
-  ConnectFileDrops(*ui->edRNA, SequenceKind::RNA);
+  // Random sequences (random_commands.cpp).
+  bind(ui_->btRandomDNA, &QPushButton::clicked, &TfDNA::btRandomDNAClick);
+  bind(ui_->btRandomRNA, &QPushButton::clicked, &TfDNA::btRandomRNAClick);
 
-  bind(ui->btTranscription, &QPushButton::clicked, &TfDNA::btTranscriptionClick);
-  bind(ui->btRevCompl, &QPushButton::clicked, &TfDNA::btRevComplClick);
-  bind(ui->btRevTranscription, &QPushButton::clicked, &TfDNA::btRevTranscriptionClick);
+  // Transcription (transcription_commands.cpp).
+  bind(ui_->btTranscription, &QPushButton::clicked, &TfDNA::btTranscriptionClick);
+  bind(ui_->btRevCompl, &QPushButton::clicked, &TfDNA::btRevComplClick);
+  bind(ui_->btRevTranscription, &QPushButton::clicked, &TfDNA::btRevTranscriptionClick);
 
-  bind(ui->btTranslationRNA, &QPushButton::clicked, &TfDNA::btTranslationRNAClick);
-  bind(ui->btCode3, &QPushButton::clicked, &TfDNA::btCode3Click);
-  bind(ui->btSaveProtein, &QPushButton::clicked, &TfDNA::btSaveProteinClick);
+  // Translation (translation_commands.cpp).
+  bind(ui_->btTranslationRNA, &QPushButton::clicked, &TfDNA::btTranslationRNAClick);
+  bind(ui_->btCode3, &QPushButton::clicked, &TfDNA::btCode3Click);
+  bind(ui_->btSaveProtein, &QPushButton::clicked, &TfDNA::btSaveProteinClick);
 
-  bind(ui->btAnalyze, &QPushButton::clicked, &TfDNA::btAnalyzeClick);
-  bind(ui->mToolsBaseCodes, &QAction::triggered, &TfDNA::mToolsBaseCodesClick);
-  bind(ui->mSettingsDisplay, &QAction::triggered, &TfDNA::mSettingsDisplayClick);
-  bind(ui->mHelpBiology, &QAction::triggered, &TfDNA::mHelpBiologyClick);
-  bind(ui->mHelpHelp, &QAction::triggered, &TfDNA::mHelpHelpClick);
-  bind(ui->mHelpAbout, &QAction::triggered, &TfDNA::mHelpAboutClick);
-  bind(ui->btRandomDNA, &QPushButton::clicked, &TfDNA::btRandomDNAClick);
-  bind(ui->btRandomRNA, &QPushButton::clicked, &TfDNA::btRandomRNAClick);
-  bind(ui->mSettingsRandom, &QAction::triggered, &TfDNA::mSettingsRandomClick);
-  bind(ui->mToolsRFrames6, &QAction::triggered, &TfDNA::mToolsRFrames6Click);
+  // Analysis panel (analysis_commands.cpp).
+  bind(ui_->btAnalyze, &QPushButton::clicked, &TfDNA::btAnalyzeClick);
+
+  // Six reading frames (six_frames_commands.cpp).
+  bind(ui_->mToolsRFrames6, &QAction::triggered, &TfDNA::mToolsRFrames6Click);
 }
 
 // A dropped file loads once the drop is over, so the file manager is not kept waiting
@@ -133,37 +140,6 @@ void TfDNA::FormCreate() {
   SeedRandomGenerator();
 }
 
-// The GC row sits one row below a shown Unknown row, or takes its place when hidden.
-void TfDNA::SetUnknownRowShown(bool shown) {
-  const QWidgetList unknownRow = {ui->laUnknown, ui->edUnknown, ui->laUUnknown, ui->edUnknownP,
-                                  ui->laUUnknownP};
-  for (QWidget* control : unknownRow) {
-    control->setVisible(shown);
-  }
-  const int offset = shown ? 40 : 6;
-  ui->laGC->move(ui->laGC->x(), ui->laUnknown->y() + offset);
-  ui->edGC->move(ui->edGC->x(), ui->edUnknown->y() + offset);
-  ui->laUGC->move(ui->laUGC->x(), ui->laUUnknown->y() + offset);
-}
-
 void TfDNA::mFileExitClick() { close(); }
-
-void TfDNA::mSettingsLCClick() { bLowercase = ui->mSettingsLC->isChecked(); }
-
-void TfDNA::mSettingsExtendedClick() { bExtended = ui->mSettingsExtended->isChecked(); }
-
-void TfDNA::mSettingsStartClick() {
-  const bool checked = ui->mSettingsStart->isChecked();
-  // Translating from the first start codon ignores the reading frame.
-  ui->laRFrame->setVisible(!checked);
-  ui->cobRFrame->setVisible(!checked);
-  bStartCodon = checked;
-}
-
-void TfDNA::mSettingsStopClick() { bStopCodon = ui->mSettingsStop->isChecked(); }
-
-void TfDNA::mToolsGenCodeClick() { ToggleWindow(*genCode_); }
-
-void TfDNA::mToolsBaseCodesClick() { ToggleWindow(*bases_); }
 
 }  // namespace helixia

@@ -14,6 +14,7 @@
 #include "core/alphabet.h"
 #include "core/random_generator.h"
 #include "core/translation.h"
+#include "text/sequence_reader.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace Ui {
@@ -78,15 +79,30 @@ class TfDNA : public QMainWindow {
   void ConnectHandlers();
   void ConnectFileDrops(SequenceEdit& box, SequenceKind kind);
 
-  // Menu commands.
+  // The handlers, by menu and panel, in the order ConnectHandlers binds them; each
+  // group's comment names its file.
+
+  // File menu (tf_dna.cpp).
   void mFileExitClick();
+
+  // Settings menu (settings_commands.cpp).
   void mSettingsLCClick();
   void mSettingsExtendedClick();
   void mSettingsStartClick();
   void mSettingsStopClick();
+  void mSettingsRandomClick();
+  void mSettingsDisplayClick();
+
+  // Tools menu (tools_commands.cpp); its six frames item is a panel of its own, below.
+  void mToolsBaseCodesClick();
   void mToolsGenCodeClick();
 
-  // Sequence boxes: load, clear, editing done and save.
+  // Help menu (help_commands.cpp).
+  void mHelpBiologyClick();
+  void mHelpHelpClick();
+  void mHelpAboutClick();
+
+  // Sequence boxes: load, clear, editing done and save (sequence_box_commands.cpp).
   void btLoadDNAClick();
   void btLoadRNAClick();
   void btClearDNAClick();
@@ -95,36 +111,6 @@ class TfDNA : public QMainWindow {
   void edRNAEditingDone();
   void btSaveDNAClick();
   void btSaveRNAClick();
-
-  // Transcription.
-  void btTranscriptionClick();
-  void btRevComplClick();
-  void btRevTranscriptionClick();
-
-  // Translation.
-  void btTranslationRNAClick();
-  void btCode3Click();
-  void btSaveProteinClick();
-  // Translates sRNA in the frame with the start and stop settings into sProtein,
-  // iTranslStart, iTranslEnd and sStopCodon; a missing start codon is warned of.
-  TranslationResult TranslateRna(std::int64_t frame);
-
-  // Random sequences and the six reading frames.
-  void btRandomDNAClick();
-  void btRandomRNAClick();
-  void mSettingsRandomClick();
-  void mToolsRFrames6Click();
-  void SeedRandomGenerator();
-  void RandomBox(SequenceKind kind);
-
-  // Analysis panel, base codes window, display format, help and about.
-  void btAnalyzeClick();
-  void mToolsBaseCodesClick();
-  void mSettingsDisplayClick();
-  void mHelpBiologyClick();
-  void mHelpHelpClick();
-  void mHelpAboutClick();
-
   // Loads a file into the kind's box, from the Load button or a file dropped on the box.
   void LoadBox(SequenceKind kind);
   void LoadFile(SequenceKind kind, const QString& path);
@@ -136,25 +122,56 @@ class TfDNA : public QMainWindow {
   void EmptyBoxes(std::initializer_list<SequenceEdit*> boxes);
   void BoxEditingDone(SequenceKind kind);
   void SaveBox(SequenceKind kind);
-  void Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
-                 std::string (*routine)(std::string_view), std::string& result,
-                 SequenceEdit& target);
-
   // Reads the kind's box into sHeader and the kind's sequence field, which it returns.
   const std::string& ReadBox(SequenceKind kind);
   // The same for a text as that box would hold it, reporting through the prompter.
   const std::string& ReadText(SequenceKind kind, std::string_view text, Prompter& prompter);
-  void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine);
+  // Keeps what a read gave in sHeader and the kind's sequence field, which it returns.
+  const std::string& KeepRead(SequenceKind kind, SequenceText read);
+  void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine) const;
   void SetCaption(const std::string& caption);
   std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
   // Applies the save folder rule, shows the save dialog and keeps the chosen folder.
   std::optional<std::string> AskSaveFileName();
-  void SetUnknownRowShown(bool shown);
-
   SequenceEdit& BoxOf(SequenceKind kind) const;
   std::string& SequenceOf(SequenceKind kind);
 
-  std::unique_ptr<Ui::TfDNA> ui;
+  // Random sequences (random_commands.cpp).
+  void btRandomDNAClick();
+  void btRandomRNAClick();
+  void SeedRandomGenerator();
+  void RandomBox(SequenceKind kind);
+
+  // Transcription (transcription_commands.cpp).
+  void btTranscriptionClick();
+  void btRevComplClick();
+  void btRevTranscriptionClick();
+  void Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
+                 std::string (*routine)(std::string_view), std::string& result,
+                 SequenceEdit& target);
+
+  // Translation (translation_commands.cpp).
+  void btTranslationRNAClick();
+  void btCode3Click();
+  void btSaveProteinClick();
+  // Translates sRNA in the frame with the start and stop settings into sProtein,
+  // iTranslStart, iTranslEnd and sStopCodon; a missing start codon is warned of.
+  TranslationResult TranslateRna(std::int64_t frame);
+
+  // Analysis panel (analysis_commands.cpp).
+  void btAnalyzeClick();
+  void SetUnknownRowShown(bool shown);
+
+  // Six reading frames, from the Tools menu (six_frames_commands.cpp).
+  void mToolsRFrames6Click();
+
+  // The windows handed in after this one was built; a command that needs one that is
+  // missing throws, so the error boundary reports it instead of the program crashing.
+  TfGenCode& GenCodeWindow() const;
+  TfBases& BasesWindow() const;
+  TfRSeq& RandomDialog() const;
+
+  std::unique_ptr<Ui::TfDNA> ui_;
   Dialogs& dialogs_;
   DialogsPrompter prompter_;
   TfGenCode* genCode_ = nullptr;

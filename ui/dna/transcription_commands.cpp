@@ -21,17 +21,17 @@ void TfDNA::Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind
 }
 
 void TfDNA::btTranscriptionClick() {
-  ui->edTranslation->clear();
-  Transform({ui->edRNA, ui->edProtein}, SequenceKind::DNA, &Transcribe, sRNA, *ui->edRNA);
+  ui_->edTranslation->clear();
+  Transform({ui_->edRNA, ui_->edProtein}, SequenceKind::DNA, &Transcribe, sRNA, *ui_->edRNA);
 }
 
 void TfDNA::btRevComplClick() {
-  ui->edTranslation->clear();
-  Transform({ui->edRNA, ui->edProtein}, SequenceKind::DNA, &ReverseComplement, sDNA, *ui->edDNA);
+  ui_->edTranslation->clear();
+  Transform({ui_->edRNA, ui_->edProtein}, SequenceKind::DNA, &ReverseComplement, sDNA, *ui_->edDNA);
 }
 
 void TfDNA::btRevTranscriptionClick() {
-  Transform({ui->edDNA}, SequenceKind::RNA, &ReverseTranscribe, sDNA, *ui->edDNA);
+  Transform({ui_->edDNA}, SequenceKind::RNA, &ReverseTranscribe, sDNA, *ui_->edDNA);
 }
 
 }  // namespace helixia

@@ -26,7 +26,7 @@ TranslationResult TfDNA::TranslateRna(std::int64_t frame) {
     prompter_.Notify(caption, text, MessageIcon::Warning);
   };
   TranslationResult result =
-      Translate(sRNA, genCode_->GeneticCode, frame, bStartCodon, bStopCodon, warn);
+      Translate(sRNA, GenCodeWindow().GeneticCode, frame, bStartCodon, bStopCodon, warn);
   sProtein = result.polypeptide;
   iTranslStart = static_cast<std::int32_t>(result.start);
   iTranslEnd = static_cast<std::int32_t>(result.end);
@@ -35,25 +35,25 @@ TranslationResult TfDNA::TranslateRna(std::int64_t frame) {
 }
 
 void TfDNA::btTranslationRNAClick() {
-  EmptyBoxes({ui->edProtein});
+  EmptyBoxes({ui_->edProtein});
   if (ReadBox(SequenceKind::RNA).empty()) {
     return;
   }
   const TranslationSettings settings{bStartCodon, bStopCodon,
-                                     bStartCodon ? 1 : ui->cobRFrame->currentText().toInt()};
+                                     bStartCodon ? 1 : ui_->cobRFrame->currentText().toInt()};
   const TranslationResult result = TranslateRna(settings.frame);
   if (sProtein.empty()) {
     return;
   }
-  ShowSequence(*ui->edProtein, sProtein, iCodesPerLine);
+  ShowSequence(*ui_->edProtein, sProtein, iCodesPerLine);
   bCode3 = false;
-  ui->edTranslation->clear();
+  ui_->edTranslation->clear();
   const std::array<std::string, 4> report = TranslationReport(result, settings);
   std::string text = report[0];
   for (std::size_t line = 1; line < report.size(); ++line) {
     text += "\n" + report[line];
   }
-  ui->edTranslation->setPlainText(QString::fromStdString(text));
+  ui_->edTranslation->setPlainText(QString::fromStdString(text));
 }
 
 void TfDNA::btCode3Click() {
@@ -63,8 +63,8 @@ void TfDNA::btCode3Click() {
   bCode3 = true;
   ReadBox(SequenceKind::PROT);
   const std::string threeLetter = ToThreeLetterCode(sProtein);
-  EmptyBoxes({ui->edProtein});
-  ShowSequence(*ui->edProtein, threeLetter, WholeThreeLetterCodes(iCodesPerLine));
+  EmptyBoxes({ui_->edProtein});
+  ShowSequence(*ui_->edProtein, threeLetter, WholeThreeLetterCodes(iCodesPerLine));
 }
 
 void TfDNA::btSaveProteinClick() {

@@ -8,21 +8,21 @@
 
 namespace helixia {
 
-TfGenCode::TfGenCode(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfGenCode>()) {
-  ui->setupUi(this);
+TfGenCode::TfGenCode(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TfGenCode>()) {
+  ui_->setupUi(this);
   SetUpReferenceWindow(*this);
-  for (QTableWidget* grid : {ui->sgTable1, ui->sgTable2, ui->sgTable3, ui->sgTable4}) {
+  for (QTableWidget* grid : {ui_->sgTable1, ui_->sgTable2, ui_->sgTable3, ui_->sgTable4}) {
     StyleGrid(*grid, {76, 102, 150}, kGridPixelSize, false);
   }
-  connect(ui->btClose, &QPushButton::clicked, this, &TfGenCode::btCloseClick);
+  connect(ui_->btClose, &QPushButton::clicked, this, &TfGenCode::btCloseClick);
   FormCreate();
 }
 
 TfGenCode::~TfGenCode() = default;
 
 void TfGenCode::FormCreate() {
-  const std::array<QTableWidget*, 4> grids = {ui->sgTable1, ui->sgTable2, ui->sgTable3,
-                                              ui->sgTable4};
+  const std::array<QTableWidget*, 4> grids = {ui_->sgTable1, ui_->sgTable2, ui_->sgTable3,
+                                              ui_->sgTable4};
   CodonGrids cells;
   for (std::size_t g = 0; g < grids.size(); ++g) {
     for (int row = 1; row <= 16; ++row) {
@@ -35,6 +35,6 @@ void TfGenCode::FormCreate() {
   GeneticCode = GeneticCodeFromCells(cells);
 }
 
-void TfGenCode::btCloseClick() { hide(); }
+void TfGenCode::btCloseClick() { close(); }
 
 }  // namespace helixia

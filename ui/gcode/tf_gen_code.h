@@ -29,7 +29,7 @@ class TfGenCode : public QDialog {
   void FormCreate();
   void btCloseClick();
 
-  std::unique_ptr<Ui::TfGenCode> ui;
+  std::unique_ptr<Ui::TfGenCode> ui_;
 };
 
 }  // namespace helixia

@@ -6,6 +6,7 @@
 
 #include "text/integer_text.h"
 #include "ui/dialogs/command_guard.h"
+#include "ui/widgets/reference_window.h"
 #include "ui_tf_rseq.h"
 
 namespace helixia {
@@ -24,21 +25,18 @@ std::optional<std::int32_t> Entry(const QLineEdit& edit, Check passes) {
 }  // namespace
 
 TfRSeq::TfRSeq(Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfRSeq>()), dialogs_(dialogs) {
-  ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  setAttribute(Qt::WA_QuitOnClose, false);
+    : QDialog(parent), ui_(std::make_unique<Ui::TfRSeq>()), dialogs_(dialogs) {
+  ui_->setupUi(this);
+  SetUpFixedWindow(*this, Qt::WindowCloseButtonHint);
   // Only digits can be typed or pasted, so no sign; OK still checks whatever an edit holds.
   auto* digits =
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-  for (QLineEdit* edit : {ui->edMin, ui->edMax, ui->edUncertain}) {
+  for (QLineEdit* edit : {ui_->edMin, ui_->edMax, ui_->edUncertain}) {
     edit->setValidator(digits);
   }
-  connect(ui->btOK, &QPushButton::clicked, this,
+  connect(ui_->btOK, &QPushButton::clicked, this,
           [this] { RunCommand(this, dialogs_, [this] { btOKClick(); }); });
-  connect(ui->btCancel, &QPushButton::clicked, this,
+  connect(ui_->btCancel, &QPushButton::clicked, this,
           [this] { RunCommand(this, dialogs_, [this] { btCancelClick(); }); });
 }
 
@@ -53,46 +51,46 @@ void TfRSeq::changeEvent(QEvent* event) {
 }
 
 void TfRSeq::FormActivate() {
-  ui->edMin->setText(QString::number(iMin));
-  ui->edMax->setText(QString::number(iMax));
-  ui->edUncertain->setText(QString::number(iUncertain));
-  ui->cbUnknownOnly->setChecked(bUnknownOnly);
+  ui_->edMin->setText(QString::number(iMin));
+  ui_->edMax->setText(QString::number(iMax));
+  ui_->edUncertain->setText(QString::number(iUncertain));
+  ui_->cbUnknownOnly->setChecked(bUnknownOnly);
 }
 
 // Each entry that passes is stored at once, so a later failure keeps the earlier ones.
 void TfRSeq::btOKClick() {
   const std::optional<std::int32_t> minimum =
-      Entry(*ui->edMin, [](std::int32_t value) { return value > 0; });
+      Entry(*ui_->edMin, [](std::int32_t value) { return value > 0; });
   if (!minimum) {
-    Refuse(*ui->edMin, QStringLiteral("Missing or invalid sequence minimum length"));
+    Refuse(*ui_->edMin, QStringLiteral("Missing or invalid sequence minimum length"));
     return;
   }
   iMin = *minimum;
   const std::optional<std::int32_t> maximum =
-      Entry(*ui->edMax, [this](std::int32_t value) { return value >= iMin; });
+      Entry(*ui_->edMax, [this](std::int32_t value) { return value >= iMin; });
   if (!maximum) {
-    Refuse(*ui->edMax, QStringLiteral("Missing or invalid sequence maximum length"));
+    Refuse(*ui_->edMax, QStringLiteral("Missing or invalid sequence maximum length"));
     return;
   }
   iMax = *maximum;
   const std::optional<std::int32_t> percentage =
-      Entry(*ui->edUncertain, [](std::int32_t value) { return value >= 0 && value <= 100; });
+      Entry(*ui_->edUncertain, [](std::int32_t value) { return value >= 0 && value <= 100; });
   if (!percentage) {
-    Refuse(*ui->edUncertain, QStringLiteral("Missing or invalid percentage of uncertain bases"));
+    Refuse(*ui_->edUncertain, QStringLiteral("Missing or invalid percentage of uncertain bases"));
     return;
   }
   iUncertain = *percentage;
-  bUnknownOnly = ui->cbUnknownOnly->isChecked();
-  ui->edMess->hide();
+  bUnknownOnly = ui_->cbUnknownOnly->isChecked();
+  ui_->edMess->hide();
   accept();
 }
 
 void TfRSeq::btCancelClick() { reject(); }
 
 void TfRSeq::Refuse(QLineEdit& edit, const QString& message) {
-  ui->edMess->setText(message);
-  ui->edMess->setCursorPosition(0);  // from its first letter, however long
-  ui->edMess->show();
+  ui_->edMess->setText(message);
+  ui_->edMess->setCursorPosition(0);  // from its first letter, however long
+  ui_->edMess->show();
   edit.setFocus();
 }
 

@@ -42,7 +42,7 @@ class TfRSeq : public QDialog {
   // Shows the message in the red line and gives the edit the focus.
   void Refuse(QLineEdit& edit, const QString& message);
 
-  std::unique_ptr<Ui::TfRSeq> ui;
+  std::unique_ptr<Ui::TfRSeq> ui_;
   Dialogs& dialogs_;
 };
 

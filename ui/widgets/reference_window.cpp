@@ -5,11 +5,15 @@
 
 namespace helixia {
 
-void SetUpReferenceWindow(QWidget& window) {
+void SetUpFixedWindow(QWidget& window, Qt::WindowFlags titleButtons) {
   window.setWindowFlags(window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                        titleButtons);
   window.setFixedSize(window.size());
   window.setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void SetUpReferenceWindow(QWidget& window) {
+  SetUpFixedWindow(window, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void ToggleWindow(QWidget& window) {

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reference windows: their frame, and showing and hiding them from the menu.
+// The windows beside the main one: their fixed frame, and showing and hiding them.
 #pragma once
+
+#include <Qt>
 
 class QWidget;
 
 namespace helixia {
 
-// Fixes the window's size, gives its title bar only the system menu and the close box,
-// and lets closing it only hide it: only the main window ends the program.
+// Fixes the window's size, gives its title bar only the given buttons and lets closing it
+// only hide it: only the main window ends the program.
+void SetUpFixedWindow(QWidget& window, Qt::WindowFlags titleButtons);
+
+// A reference window's frame: the system menu and the close box.
 void SetUpReferenceWindow(QWidget& window);
 
 // Hides the window when it is showing; otherwise shows it and brings it to the front.

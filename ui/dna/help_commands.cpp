@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The display format setting, the two help pages and the about box.
+// The Help menu: the two help pages and the about box.
 #include <QCoreApplication>
 #include <QDir>
 
-#include "text/integer_text.h"
 #include "ui/dna/help_location.h"
 #include "ui/dna/tf_dna.h"
 
@@ -18,22 +17,6 @@ const QString kAboutText = QStringLiteral(
 QString BundledHelpFolder() { return HelpFolder(QCoreApplication::applicationDirPath()); }
 
 }  // namespace
-
-// Empty or negative answers change nothing; the boxes keep their layout until the next
-// display.
-void TfDNA::mSettingsDisplayClick() {
-  const QString answer =
-      dialogs_.InputText(this, QStringLiteral("Sequence format"),
-                         QStringLiteral("Number of base resp. amino acid codes per line"),
-                         QString::number(iCodesPerLine));
-  if (answer.isEmpty()) {
-    return;
-  }
-  const std::int32_t codesPerLine = IntegerValue(answer);
-  if (codesPerLine >= 0) {
-    iCodesPerLine = codesPerLine;
-  }
-}
 
 void TfDNA::mHelpBiologyClick() {
   dialogs_.OpenUrl(QUrl::fromLocalFile(BiologyHelpFile(BundledHelpFolder())));
