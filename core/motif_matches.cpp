@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/motif_matches.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace helixia {

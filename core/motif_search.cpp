@@ -92,9 +92,9 @@ constexpr CodeSets kAminoAcidSets = MakeCodeSets(kAminoAcidMeanings);
 constexpr std::size_t kWordBits = 64;
 using Bits = MotifMatches::Bits;
 
-// Shift-or tables, words bits per byte: bit j is clear when the byte matches the code
-// the scan meets j-th. The scan runs from the sequence's end to its start, so it meets the
-// motif's codes last one first.
+// A shift-or table: for each byte, that many words in which bit j is clear when the byte
+// matches the code the scan meets j-th. The scan runs from the sequence's end to its
+// start, so it meets the motif's codes last one first.
 std::vector<std::uint64_t> MakeTable(std::span<const std::uint32_t> scanOrder, const CodeSets& sets,
                                      std::size_t words) {
   std::vector<std::uint64_t> table(sets.size() * words, 0);
