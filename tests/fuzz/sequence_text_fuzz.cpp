@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes reading and displaying sequence text. Byte 0 picks the kind and the settings,
-// byte 1 the codes per line, the rest is the box's text. Any accepted DNA or RNA text,
-// displayed and read back, must give the same sequence and the shortened header.
+// byte 1 the codes per line and a header width, the rest is the box's text. Any accepted
+// DNA or RNA text, displayed and read back, must give the same sequence and the shortened
+// header; a header shortened to a width fits it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       helixia::ReadSequenceText(kind, text, lowercase, extended, prompter);
   const std::string shown = helixia::ShortenHeader(read.header);
   Require(helixia::ShortenHeader(shown) == shown);
+  const std::size_t width = 3 + data[1] % 88;
+  const std::string fitted = helixia::ShortenHeaderTo(read.header, width);
+  Require(fitted.size() <= width && helixia::ShortenHeaderTo(fitted, width) == fitted);
 
   helixia::MemoryTextBox box;
   helixia::DisplaySequence(box, read.header, read.sequence, codesPerLine, true);
