@@ -9,10 +9,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "text/atomic_file.h"
@@ -80,16 +84,95 @@ TEST(StartUp, TheRealFileDialogsLeaveNothingInTheUsersConfigFolder) {
   EXPECT_FALSE(QDir(privateFolder).exists()) << "the private folder goes with the run";
 }
 
-TEST(StartUp, SigtermClosesTheMainWindowFromTheEventLoop) {
+struct SignalCase {
+  const char* name;
+  int signal;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
+const auto kSignalCases = ::testing::Values(
+    SignalCase{"SIGTERM", SIGTERM}, SignalCase{"SIGINT", SIGINT}, SignalCase{"SIGHUP", SIGHUP});
+
+class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(EndingSignal, ClosesTheMainWindowFromTheEventLoop) {
+  const int signal = GetParam().signal;
   QWidget window;
   window.show();
   {
     const TerminationSignal termination(window);
-    ASSERT_EQ(raise(SIGTERM), 0);  // without the handler this would end the test program
+    ASSERT_EQ(raise(signal), 0);  // without the handler this would end the test program
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
   }
-  EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL) << "the default comes back afterwards";
+  EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_DFL) << "the default comes back afterwards";
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal, kSignalCases);
+
+TEST(StartUp, AHangupIgnoredAtStartStaysIgnored) {
+  std::signal(SIGHUP, SIG_IGN);  // as nohup starts a program
+  QWidget window;
+  window.show();
+  {
+    const TerminationSignal termination(window);
+    ASSERT_EQ(raise(SIGHUP), 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(window.isVisible());
+  }
+  EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_IGN);
+}
+
+// Whether the process catches the signal, from the caught-signal mask of /proc.
+bool Catches(qint64 pid, int signal) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) {
+    return false;
+  }
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("SigCgt:")) {
+      const std::uint64_t caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+      return (caught >> (signal - 1) & 1) != 0;
+    }
+  }
+  return false;
+}
+
+class ProgramEndingSignal : public ::testing::TestWithParam<SignalCase> {};
+
+// The real program, its temporary folder a fresh one: once it catches the signal, the
+// signal ends it with exit code 0 and its private settings folder is gone.
+TEST_P(ProgramEndingSignal, EndsTheProgramCleanlyWithExitCodeZero) {
+  QTemporaryDir temporary;
+  QTemporaryDir runtime;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(temporary.path());
+  program.start(QStringLiteral(HELIXIA_PROGRAM), {});
+  ASSERT_TRUE(program.waitForStarted());
+  const QDir folder(temporary.path());
+  const auto entries = [&] { return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Catches(program.processId(), GetParam().signal) ||
+               program.state() == QProcess::NotRunning;
+      },
+      30000))
+      << "the program never caught the signal";
+  EXPECT_FALSE(entries().isEmpty()) << "the settings folder is there while the program runs";
+  ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), GetParam().signal), 0);
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  EXPECT_TRUE(entries().isEmpty())
+      << "left in the temporary folder: " << entries().join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramEndingSignal, kSignalCases);
 
 }  // namespace
 }  // namespace helixia
