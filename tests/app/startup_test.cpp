@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -53,13 +55,16 @@ TEST(StartUp, AFileSizeLimitIsAFailedWriteNotTheEndOfTheProgram) {
       << "0: reported as File too large; 100 + n: killed by signal n";
 }
 
-// Closes the next modal dialog as soon as it shows.
-void RejectWhenShown() {
-  QTimer::singleShot(20, [] {
+// Closes the next modal dialog as soon as it shows, after a look at it.
+void RejectWhenShown(const std::function<void(QDialog&)>& look = {}) {
+  QTimer::singleShot(20, [look] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
-      RejectWhenShown();
+      RejectWhenShown(look);
       return;
+    }
+    if (look) {
+      look(*dialog);
     }
     dialog->reject();
   });
@@ -82,6 +87,31 @@ TEST(StartUp, TheRealFileDialogsLeaveNothingInTheUsersConfigFolder) {
   EXPECT_TRUE(QDir(config).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
       << QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
   EXPECT_FALSE(QDir(privateFolder).exists()) << "the private folder goes with the run";
+}
+
+// Started in a missing folder, Qt's dialogs would offer the folder's name as the file name.
+TEST(StartUp, TheRealFileDialogsOpenAMissingFolderAtItsParentWithAnEmptyFileName) {
+  const PrivateSettingsFolder settings;
+  QTemporaryDir temporary;
+  QtDialogs dialogs;
+  const std::function<void(const QString&)> dialogOf[] = {
+      [&](const QString& folder) { (void)dialogs.OpenFileName(nullptr, folder, "All files|*.*"); },
+      [&](const QString& folder) { (void)dialogs.SaveFileName(nullptr, folder, "Any file|*.*"); }};
+  for (const auto& showDialog : dialogOf) {
+    QString shownFolder;
+    QString fileName = QStringLiteral("(not seen)");
+    RejectWhenShown([&](QDialog& dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        shownFolder = files->directory().absolutePath();
+        if (const auto* name = files->findChild<QLineEdit*>("fileNameEdit")) {
+          fileName = name->text();
+        }
+      }
+    });
+    showDialog(temporary.filePath("samples"));
+    EXPECT_EQ(shownFolder.toStdString(), temporary.path().toStdString());
+    EXPECT_EQ(fileName.toStdString(), "");
+  }
 }
 
 struct SignalCase {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "text/file_error.h"
@@ -18,6 +21,25 @@ TEST(QtDialogsOpenUrl, AMissingPageIsReportedNotHandedToABrowser) {
   } catch (const FileError& error) {
     EXPECT_STREQ(error.what(),
                  "Cannot open the file \"/nonexistent/help.html\": it does not exist");
+  }
+}
+
+TEST(NearestExistingFolder, IsTheFolderOrItsNearestExistingParent) {
+  QTemporaryDir temporary;
+  const QString root = temporary.path();
+  ASSERT_TRUE(QDir(root).mkpath("data"));
+  QFile file(root + "/notes.txt");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const struct {
+    QString folder;
+    QString start;
+  } cases[] = {
+      {root + "/data", root + "/data"},      {root + "/samples", root},
+      {root + "/samples/more/deeper", root}, {root + "/data/missing/", root + "/data"},
+      {root + "/notes.txt", root},           {QString(), QDir::currentPath()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NearestExistingFolder(c.folder), c.start) << c.folder.toStdString();
   }
 }
 

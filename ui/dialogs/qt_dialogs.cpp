@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -48,6 +49,18 @@ QString QtFileFilter(const QString& filters) {
   return qtFilters.join(QStringLiteral(";;"));
 }
 
+QString NearestExistingFolder(const QString& folder) {
+  QString path = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+  while (!QFileInfo(path).isDir()) {
+    const QString parent = QFileInfo(path).path();
+    if (parent == path) {
+      return QDir::currentPath();
+    }
+    path = parent;
+  }
+  return path;
+}
+
 // Every dialog shows the normal cursor, even while a command shows the busy one.
 void QtDialogs::Message(QWidget* parent, const QString& caption, const QString& text,
                         MessageIcon icon) {
@@ -68,8 +81,8 @@ bool QtDialogs::Question(QWidget* parent, const QString& caption, const QString&
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const QString& folder,
                                                const QString& filters) {
   const ScopedCursor normal(Qt::ArrowCursor);
-  const QString chosen =
-      QFileDialog::getOpenFileName(parent, QString(), folder, QtFileFilter(filters));
+  const QString chosen = QFileDialog::getOpenFileName(
+      parent, QString(), NearestExistingFolder(folder), QtFileFilter(filters));
   return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
@@ -77,7 +90,8 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& f
                                                const QString& filters) {
   const ScopedCursor normal(Qt::ArrowCursor);
   const QString chosen = QFileDialog::getSaveFileName(
-      parent, QString(), folder, QtFileFilter(filters), nullptr, QFileDialog::DontConfirmOverwrite);
+      parent, QString(), NearestExistingFolder(folder), QtFileFilter(filters), nullptr,
+      QFileDialog::DontConfirmOverwrite);
   return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 

@@ -9,6 +9,11 @@ namespace helixia {
 // The dialog filter in Qt's form: "Name|*.a;*.b|All|*.*" gives "Name (*.a *.b);;All (*)".
 QString QtFileFilter(const QString& filters);
 
+// Where a file dialog for this folder starts: the folder when it exists, else its nearest
+// parent that does, else the current folder. A dialog given a missing folder would put
+// that folder's name into its file name field.
+QString NearestExistingFolder(const QString& folder);
+
 class QtDialogs final : public Dialogs {
  public:
   void Message(QWidget* parent, const QString& caption, const QString& text,
