@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/qt_dialogs.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
-#include <stdexcept>
-
 #include "text/file_error.h"
+#include "ui/dialogs/command_guard.h"
 #include "ui/dialogs/scoped_cursor.h"
 
 namespace helixia {
@@ -104,15 +103,18 @@ QString QtDialogs::InputText(QWidget* parent, const QString& caption, const QStr
   return accepted ? answer : text;
 }
 
-void QtDialogs::OpenUrl(const QUrl& url) {
+void QtDialogs::OpenUrl(QWidget* parent, const QUrl& url) {
   if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
     throw FileError("open", url.toLocalFile().toStdString(), "it does not exist");
   }
-  if (!QDesktopServices::openUrl(url)) {
-    const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
-    throw std::runtime_error("Cannot open \"" + shown.toStdString() +
-                             "\": no program to show it was found.");
-  }
+  const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+  opener_.Open(url, [this, window = QPointer<QWidget>(parent), shown](bool opened) {
+    if (!opened) {
+      ShowCommandError(
+          window, *this,
+          QStringLiteral("Cannot open \"%1\": no program to show it was found.").arg(shown));
+    }
+  });
 }
 
 void QtDialogs::ShowModal(QDialog& dialog) {

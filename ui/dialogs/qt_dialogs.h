@@ -2,6 +2,7 @@
 // The dialogs of the running program: Qt's message boxes, file dialogs and input box.
 #pragma once
 
+#include "ui/dialogs/desktop_opener.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace helixia {
@@ -16,6 +17,9 @@ QString NearestExistingFolder(const QString& folder);
 
 class QtDialogs final : public Dialogs {
  public:
+  // opener: the program that hands pages to the desktop's applications.
+  explicit QtDialogs(QString opener = QStringLiteral("xdg-open")) : opener_(std::move(opener)) {}
+
   void Message(QWidget* parent, const QString& caption, const QString& text,
                MessageIcon icon) override;
   bool Question(QWidget* parent, const QString& caption, const QString& text) override;
@@ -25,8 +29,11 @@ class QtDialogs final : public Dialogs {
                                       const QString& filters) override;
   QString InputText(QWidget* parent, const QString& caption, const QString& prompt,
                     const QString& text) override;
-  void OpenUrl(const QUrl& url) override;
+  void OpenUrl(QWidget* parent, const QUrl& url) override;
   void ShowModal(QDialog& dialog) override;
+
+ private:
+  DesktopOpener opener_;
 };
 
 }  // namespace helixia
