@@ -128,6 +128,7 @@ class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(EndingSignal, ClosesTheMainWindowFromTheEventLoop) {
   const int signal = GetParam().signal;
+  std::signal(signal, SIG_DFL);  // as a program started from a terminal has it
   QWidget window;
   window.show();
   {
@@ -179,6 +180,7 @@ TEST_P(ProgramEndingSignal, EndsTheProgramCleanlyWithExitCodeZero) {
   environment.insert(QStringLiteral("TMPDIR"), temporary.path());
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  std::signal(GetParam().signal, SIG_DFL);  // the program inherits what is ignored here
   QProcess program;
   program.setProcessEnvironment(environment);
   program.setWorkingDirectory(temporary.path());
