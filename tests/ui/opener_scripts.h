@@ -22,7 +22,7 @@ class OpenerScripts {
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
   }
-  QString Path(const QString& name) const { return folder_.filePath(name); }
+  [[nodiscard]] QString Path(const QString& name) const { return folder_.filePath(name); }
 
  private:
   QTemporaryDir folder_;

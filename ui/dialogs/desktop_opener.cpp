@@ -5,7 +5,7 @@
 
 namespace helixia {
 
-void DesktopOpener::Open(const QUrl& url, std::function<void(bool opened)> onEnd) {
+void DesktopOpener::Open(const QUrl& url, const std::function<void(bool opened)>& onEnd) {
   auto* opener = new QProcess(&running_);
   opener->setProgram(program_);
   opener->setArguments({url.toString(QUrl::FullyEncoded)});

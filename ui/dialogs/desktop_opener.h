@@ -19,7 +19,7 @@ class DesktopOpener {
   // opened is false when it could not be started or ended with a status other than 0
   // (xdg-open gives 3 when no application shows the page). An opener still running
   // when this object goes is stopped and reports nothing.
-  void Open(const QUrl& url, std::function<void(bool opened)> onEnd);
+  void Open(const QUrl& url, const std::function<void(bool opened)>& onEnd);
 
  private:
   QString program_;
