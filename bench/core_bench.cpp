@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Throughput of the sequence core on inputs of 1, 10 and 100 Mbp. Run with repetitions,
-// e.g.
+// Throughput of the sequence core on inputs of 1, 10 and 100 Mbp, and of motif search at
+// 100 Mbp. Run with repetitions, e.g.
 //   helixia_core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 
 #include "core/alphabet.h"
 #include "core/composition.h"
+#include "core/motif_search.h"
 #include "core/random_sequence.h"
 #include "core/transcription.h"
 #include "core/translation.h"
@@ -16,6 +17,10 @@
 namespace helixia {
 namespace {
 
+constexpr std::int64_t kGenomeLength = 100'000'000;
+
+// Random DNA of the length, drawn with seed 1 whatever the length, so a tool measured
+// beside it can be given the same sequence.
 const std::string& Dna(std::int64_t length) {
   static std::map<std::int64_t, std::string> made;
   std::string& dna = made[length];
@@ -123,6 +128,25 @@ void BM_RandomSequence(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * length);
 }
 
+// A 6-base motif at 100 Mbp, every match counted and the first one asked for.
+void FindSixBases(benchmark::State& state, std::string_view motif, bool bothStrands) {
+  const std::string& dna = Dna(kGenomeLength);
+  std::size_t count = 0;
+  for (auto _ : state) {
+    const MotifSearchResult result =
+        FindMotif(SequenceKind::DNA, dna, motif, {.bothStrands = bothStrands});
+    count = result.matches.Count();
+    benchmark::DoNotOptimize(result.matches.NextFrom(0));
+  }
+  state.counters["matches"] = static_cast<double>(count);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(dna.size()));
+}
+void BM_FindMotifBothStrands(benchmark::State& state) { FindSixBases(state, "TTGACA", true); }
+void BM_FindMotifPalindrome(benchmark::State& state) { FindSixBases(state, "GAATTC", true); }
+void BM_FindMotifOneStrand(benchmark::State& state) { FindSixBases(state, "TTGACA", false); }
+void BM_FindMotifAmbiguous(benchmark::State& state) { FindSixBases(state, "TTGNCR", true); }
+
 constexpr std::int64_t kSizes[] = {1'000'000, 10'000'000, 100'000'000};
 
 void Sized(benchmark::internal::Benchmark* benchmark) {
@@ -153,6 +177,10 @@ BENCHMARK(BM_CountBases)->Apply(Sized);
 BENCHMARK(BM_MolecularWeight)->Apply(Sized);
 BENCHMARK(BM_ReverseComplementWeight)->Apply(Sized);
 BENCHMARK(BM_RandomSequence)->Apply(SizedWithShare);
+BENCHMARK(BM_FindMotifBothStrands)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindMotifPalindrome)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindMotifOneStrand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindMotifAmbiguous)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace helixia

@@ -46,7 +46,7 @@ class FixedDialogs final : public Dialogs {
   QString InputText(QWidget*, const QString&, const QString&, const QString& text) override {
     return text;
   }
-  void OpenUrl(const QUrl&) override {}
+  void OpenUrl(QWidget*, const QUrl&) override {}
   void ShowModal(QDialog&) override {}
 
   QString file;
@@ -70,7 +70,7 @@ struct Bench {
 
   // A FASTA file of random DNA, lineLength codes a line, written once per shape a few
   // lines at a time, so that making it adds nothing to the peak memory measured.
-  QString DnaFile(std::int64_t bases, std::size_t lineLength = 72) {
+  [[nodiscard]] QString DnaFile(std::int64_t bases, std::size_t lineLength = 72) const {
     const QString path =
         folder.filePath(QStringLiteral("dna_%1_%2.fasta").arg(bases).arg(lineLength));
     if (!QFile::exists(path)) {
@@ -110,7 +110,7 @@ void CountPeak(benchmark::State& state) {
 }
 
 void BM_Load(benchmark::State& state) {
-  bench->DnaFile(state.range(0));  // written before the clock runs
+  static_cast<void>(bench->DnaFile(state.range(0)));  // written before the clock runs
   for (auto _ : state) {
     bench->Load(state.range(0));
   }
@@ -118,7 +118,7 @@ void BM_Load(benchmark::State& state) {
 
 // Millions of one-base lines: the file's own layout must not cost a box fill.
 void BM_LoadOneBaseLines(benchmark::State& state) {
-  bench->DnaFile(state.range(0), 1);
+  static_cast<void>(bench->DnaFile(state.range(0), 1));
   for (auto _ : state) {
     bench->Load(state.range(0), 1);
   }

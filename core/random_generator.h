@@ -54,7 +54,7 @@ class RandomGenerator final : public RandomSource {
   }
 
   // count uniform random bits (1 to 64) as a whole number below 2^count.
-  std::uint64_t Bits(int count) {
+  [[nodiscard]] std::uint64_t Bits(int count) {
     if (count > kPoolBits / 2) {
       return engine_() >> (kPoolBits - count);
     }

@@ -101,7 +101,7 @@ class CodonLookup {
     }
   }
 
-  char SearchOthers(std::string_view codon) const {
+  [[nodiscard]] char SearchOthers(std::string_view codon) const {
     const std::string rna = RnaCodon(strand_, codon);
     for (const TCodonEntry* entry : others_) {
       if (std::string_view(entry->Codon).substr(0, 3) == rna) {

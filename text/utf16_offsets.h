@@ -19,14 +19,14 @@ class Utf16Offsets {
   void Count(std::string_view text);
 
   // The number of code units of the whole text.
-  std::int64_t Total() const { return total_; }
+  [[nodiscard]] std::int64_t Total() const { return total_; }
 
   // The offset of the character that begins at the byte position.
-  std::int64_t OffsetOf(std::string_view text, std::int64_t position) const;
+  [[nodiscard]] std::int64_t OffsetOf(std::string_view text, std::int64_t position) const;
 
   // The byte position of the character at the offset; an offset inside a character
   // (between the two halves of a surrogate pair) gives the character's own position.
-  std::int64_t PositionOf(std::string_view text, std::int64_t offset) const;
+  [[nodiscard]] std::int64_t PositionOf(std::string_view text, std::int64_t offset) const;
 
  private:
   std::vector<std::int64_t> blockOffsets_;  // code units of the characters before each block

@@ -14,7 +14,7 @@ class MemoryTextBox final : public TextBox {
   MemoryTextBox() = default;
   explicit MemoryTextBox(std::string text) : text_(std::move(text)) {}
 
-  std::string_view Text() const override { return text_; }
+  [[nodiscard]] std::string_view Text() const override { return text_; }
   void Clear() override { text_.clear(); }
   void MakeRoom(std::size_t codes, std::size_t lines) override {
     text_.reserve(text_.size() + codes + lines);

@@ -57,8 +57,10 @@ void TfDNA::mToolsRFrames6Click() {
             strands[strand], code, frame, bStartCodon, bStopCodon,
             [&result](std::string_view, std::string_view) { result.noStartCodon = true; });
         if (!result.translation.polypeptide.empty()) {
+          // Only the DNA's own header is shortened, so the frame words always stay whole.
+          const std::string words = std::string(kStrandWords[strand]) + std::to_string(frame) + ")";
           const std::string header =
-              sHeader + std::string(kStrandWords[strand]) + std::to_string(frame) + ")";
+              ShortenHeaderTo(sHeader, kLongestShownHeader - words.size()) + words;
           DisplaySequence(result.lines, header, result.translation.polypeptide, iCodesPerLine,
                           true);
         }
