@@ -79,10 +79,11 @@ struct Bench {
       file.open(QIODevice::WriteOnly);
       file.write(">benchmark sequence\n");
       std::string lines;
+      const auto width = static_cast<std::int64_t>(lineLength);
       for (std::int64_t written = 0; written < bases;) {
         lines.clear();
-        for (; written < bases && lines.size() < (std::size_t{1} << 20); written += lineLength) {
-          const auto length = std::min<std::int64_t>(lineLength, bases - written);
+        for (; written < bases && lines.size() < (std::size_t{1} << 20); written += width) {
+          const std::int64_t length = std::min(width, bases - written);
           for (std::int64_t i = 0; i < length; ++i) {
             lines += "ACGT"[generator.Bits(2)];
           }

@@ -151,7 +151,9 @@ TEST(DisplaySequence, GenomeSizedBlocksComeOutLineForLineWhateverTheirShape) {
       DisplaySequence(box, header, sequence, codesPerLine, true);
       ASSERT_EQ(box.Text(), block) << width << " " << header;
       DisplaySequence(box, header, sequence, codesPerLine, false);
-      ASSERT_EQ(box.Text(), block + "\n\n" + block) << width << " " << header;
+      std::string twice = block;
+      twice.append("\n\n").append(block);
+      ASSERT_EQ(box.Text(), twice) << width << " " << header;
       MemoryTextBox empty;
       DisplaySequence(empty, header, sequence, codesPerLine, false);
       ASSERT_EQ(empty.Text(), "\n" + block) << "the empty line comes first in an empty box too";

@@ -100,7 +100,8 @@ std::optional<SequenceText> PlainRead(SequenceKind kind, std::string text, bool 
   const bool nucleicAcid = kind != SequenceKind::PROT;
   for (const char c : text) {
     if (c != '\r' && c != '\n') {
-      read.sequence += nucleicAcid && lowercase && c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+      const bool lower = c >= 'a' && c <= 'z';
+      read.sequence += nucleicAcid && lowercase && lower ? static_cast<char>(c - 'a' + 'A') : c;
     }
   }
   if (nucleicAcid && !IsValidSequence(kind, read.sequence, extended)) {
