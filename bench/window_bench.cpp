@@ -241,6 +241,8 @@ constexpr std::int64_t kHundredMbp = 100'000'000;
 // The bases of the largest file Load takes: a header line, then lines of 72 codes.
 constexpr std::int64_t kHeaderBytes = 20;
 constexpr std::int64_t kLimitBases = (kLargestLoadedFile - kHeaderBytes) / 73 * 72;
+// The longest random request taken: its codons and a stop codon stay within the limit.
+constexpr std::int64_t kLargestRandom = kMaxRandomLength - 3;
 
 // Runs a command's benchmark and adds the peak memory to its line.
 template <void (*Command)(benchmark::State&)>
@@ -250,7 +252,7 @@ void WithPeak(benchmark::State& state) {
 }
 
 // Every command at 1 and 10 Mbp, at 100 Mbp and the load limit when asked for (their
-// files take a while to make). Random draws at most kMaxRandomLength bases.
+// files take a while to make). Random draws at most kLargestRandom bases.
 void RegisterBenchmarks(bool genomeSized, bool loadLimit) {
   using Function = void (*)(benchmark::State&);
   struct Command {
@@ -268,7 +270,7 @@ void RegisterBenchmarks(bool genomeSized, bool loadLimit) {
                               {"SaveDNA", WithPeak<BM_SaveDNA>},
                               {"SaveRNA", WithPeak<BM_SaveRNA>},
                               {"SaveProtein", WithPeak<BM_SaveProtein>},
-                              {"RandomDna", WithPeak<BM_RandomDna>, kMaxRandomLength},
+                              {"RandomDna", WithPeak<BM_RandomDna>, kLargestRandom},
                               {"SixFrames", WithPeak<BM_SixFrames>},
                               {"ReadDnaBox", WithPeak<BM_ReadDnaBox>},
                               {"ShowDnaBox", WithPeak<BM_ShowDnaBox>}};
