@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -89,6 +90,17 @@ struct Bench {
   void Load(std::int64_t bases, std::size_t lineLength = 72) {
     dialogs.file = DnaFile(bases, lineLength);
     Click("btLoadDNA");
+  }
+
+  SequenceEdit& Box(const char* name) {
+    return *window.findChild<SequenceEdit*>(QString::fromLatin1(name));
+  }
+
+  // A key pressed in a box, until the window is drawn again.
+  void Press(SequenceEdit& box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&box, static_cast<Qt::Key>(key), modifiers);
+    QCoreApplication::processEvents();
+    window.repaint();
   }
 };
 
@@ -209,6 +221,53 @@ void BM_ReadDnaBox(benchmark::State& state) {
   }
 }
 
+// One line of codes (the display format 0) in the DNA box: each key from the press to the
+// window drawn again, the caret in the first sequence line; then Load and Transcribe.
+struct LongLineStep {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+};
+constexpr LongLineStep kLongLineKeys[] = {{"TypeCode", Qt::Key_A, Qt::NoModifier},
+                                          {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+                                          {"End", Qt::Key_End, Qt::NoModifier},
+                                          {"Home", Qt::Key_Home, Qt::NoModifier},
+                                          {"CtrlEnd", Qt::Key_End, Qt::ControlModifier}};
+
+void LoadOneLine(std::int64_t bases) {
+  bench->window.iCodesPerLine = 0;
+  bench->Load(bases);
+  bench->window.repaint();
+}
+
+void BM_LongLineKey(benchmark::State& state, const LongLineStep& step) {
+  LoadOneLine(state.range(0));
+  SequenceEdit& box = bench->Box("edDNA");
+  box.setFocus();
+  bench->Press(box, Qt::Key_Down);
+  for (auto _ : state) {
+    bench->Press(box, step.key, step.modifiers);
+  }
+  bench->window.iCodesPerLine = 72;
+}
+
+void BM_LongLineLoad(benchmark::State& state) {
+  bench->DnaFile(state.range(0));
+  for (auto _ : state) {
+    LoadOneLine(state.range(0));
+  }
+  bench->window.iCodesPerLine = 72;
+}
+
+void BM_LongLineTranscribe(benchmark::State& state) {
+  LoadOneLine(state.range(0));
+  for (auto _ : state) {
+    bench->Click("btTranscription");
+    bench->window.repaint();
+  }
+  bench->window.iCodesPerLine = 72;
+}
+
 constexpr std::int64_t kOneMbp = 1'000'000;
 constexpr std::int64_t kTenMbp = 10'000'000;
 constexpr std::int64_t kHundredMbp = 100'000'000;
@@ -239,6 +298,21 @@ void RegisterBenchmarks(bool genomeSized) {
     if (genomeSized) {
       registered->Arg(kHundredMbp);
     }
+  }
+  for (const LongLineStep& step : kLongLineKeys) {
+    benchmark::RegisterBenchmark((std::string("LongLine") + step.name).c_str(), BM_LongLineKey,
+                                 step)
+        ->Arg(kTenMbp)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  const std::pair<const char*, Function> longLineCommands[] = {
+      {"LongLineLoad", BM_LongLineLoad}, {"LongLineTranscribe", BM_LongLineTranscribe}};
+  for (const auto& [name, function] : longLineCommands) {
+    benchmark::RegisterBenchmark(name, function)
+        ->Arg(kTenMbp)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   }
   benchmark::RegisterBenchmark("LoadOneBaseLines", BM_LoadOneBaseLines)
       ->Arg(kOneMbp)

@@ -118,6 +118,8 @@ class TfDNA : public QMainWindow {
   const std::string& ReadText(SequenceKind kind, std::string_view text, Prompter& prompter);
   // Keeps what a read gave in sHeader and the kind's sequence field, which it returns.
   const std::string& KeepRead(SequenceKind kind, SequenceText read);
+  // Shows sHeader and the sequence in the box, codesPerLine codes a line; longer lines than
+  // the box can lay out quickly are shown broken.
   void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine);
   void SetCaption(const std::string& caption);
   std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
