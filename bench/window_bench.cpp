@@ -57,6 +57,10 @@ struct Bench {
   Bench() {
     window.UseGeneticCodeWindow(genCode);
     window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window)) {
+      std::fprintf(stderr, "the window is not active: the boxes will not lead\n");
+    }
   }
 
   void Click(const char* name) {
@@ -140,6 +144,23 @@ void BM_Translate(benchmark::State& state) {
   bench->Click("btTranscription");
   for (auto _ : state) {
     bench->Click("btTranslationRNA");
+  }
+}
+
+// A caret move halfway through a box linked with the others after Transcribe and
+// Translate, from the key press until the linked selections, the marks and the position
+// line are drawn.
+void BM_CaretMove(benchmark::State& state, const char* boxName) {
+  bench->Load(state.range(0));
+  bench->Click("btTranscription");
+  bench->Click("btTranslationRNA");
+  SequenceEdit& box = bench->Box(boxName);
+  box.setFocus();
+  box.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                    box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2);
+  bench->Press(box, Qt::Key_Right);
+  for (auto _ : state) {
+    bench->Press(box, Qt::Key_Down);
   }
 }
 
@@ -295,6 +316,17 @@ void RegisterBenchmarks(bool genomeSized) {
                            ->Arg(kTenMbp)
                            ->Unit(benchmark::kMillisecond)
                            ->Iterations(1);
+    if (genomeSized) {
+      registered->Arg(kHundredMbp);
+    }
+  }
+  for (const char* box : {"edDNA", "edRNA", "edProtein"}) {
+    auto* registered =
+        benchmark::RegisterBenchmark((std::string("CaretMove/") + box).c_str(), BM_CaretMove, box)
+            ->Arg(kOneMbp)
+            ->Arg(kTenMbp)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     if (genomeSized) {
       registered->Arg(kHundredMbp);
     }

@@ -130,4 +130,14 @@ Span CodonMap::CodesOf(Span bases) const {
   return {(begin - firstBase_) / 3 * unit_, (end - firstBase_ + 2) / 3 * unit_};
 }
 
+TranslatedStretch StretchOf(const TranslationResult& result, bool startCodon, bool stopCodon) {
+  const auto first = static_cast<std::size_t>(result.start - 1);
+  TranslatedStretch stretch{{first, first + 3 * result.polypeptide.size()}, startCodon, {}};
+  if (stopCodon && result.stopCodon != kEndMarker) {
+    const auto stop = static_cast<std::size_t>(result.end - 1);
+    stretch.stopCodon = Span{stop, stop + 3};
+  }
+  return stretch;
+}
+
 }  // namespace helixia

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/translation.h"
+
 namespace helixia {
 
 // The stretch [begin, end) of codes or of text positions, counted from 0.
@@ -97,5 +99,17 @@ class CodonMap {
   std::size_t aminoAcids_;
   std::size_t unit_;
 };
+
+// What a translation read from the RNA, in bases from 0: its codons (the start codon
+// first when it began there) and the stop codon that ended it, if the setting let one.
+struct TranslatedStretch {
+  Span codons;
+  bool startCodon = false;
+  std::optional<Span> stopCodon;
+};
+
+// The stretch of a translation that gave a polypeptide, with the start and stop settings
+// it was made with.
+TranslatedStretch StretchOf(const TranslationResult& result, bool startCodon, bool stopCodon);
 
 }  // namespace helixia

@@ -186,7 +186,19 @@ TEST_P(TranslationPositionsTest, LinksEachAminoAcidWithItsCodon) {
   const BoxLayout rna(rnaText, kRna.size());
   const BoxLayout protein(proteinText, codes.size());
   const auto unit = static_cast<std::size_t>(c.letters);
-  const CodonMap codons(static_cast<std::size_t>(result.start - 1), polypeptide.size(), unit);
+  const TranslatedStretch stretch = StretchOf(result, c.start, c.stop);
+  const CodonMap codons(stretch.codons.begin, stretch.codons.Size() / 3, unit);
+  ASSERT_EQ(codons.AminoAcids(), polypeptide.size());
+  EXPECT_EQ(stretch.startCodon, c.start);
+  if (c.start) {
+    EXPECT_EQ(CodesIn(rnaText, rna.TextOf({stretch.codons.begin, stretch.codons.begin + 3})),
+              "AUG");
+  }
+  EXPECT_EQ(stretch.stopCodon.has_value(), c.stop && result.stopCodon != kEndMarker);
+  if (stretch.stopCodon) {
+    EXPECT_EQ(stretch.stopCodon->begin, stretch.codons.end) << "right after the last codon";
+    EXPECT_EQ(CodesIn(rnaText, rna.TextOf(*stretch.stopCodon)), result.stopCodon);
+  }
 
   for (const std::size_t aminoAcid :
        {std::size_t{0}, polypeptide.size() / 2, polypeptide.size() - 1}) {
