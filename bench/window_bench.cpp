@@ -162,6 +162,25 @@ void BM_CaretMove(benchmark::State& state, const char* boxName) {
   for (auto _ : state) {
     bench->Press(box, Qt::Key_Down);
   }
+  SequenceEdit& linked = bench->Box(&box == &bench->Box("edRNA") ? "edProtein" : "edRNA");
+  if (linked.Selection().Empty()) {
+    std::fprintf(stderr, "%s led no other box: is the window active?\n", boxName);
+  }
+}
+
+// A page down in the RNA box until it is drawn, after Translate (the translated stretch
+// marked) or after Transcribe alone: what the marks cost on screen.
+void BM_PageDownRna(benchmark::State& state, bool marked) {
+  bench->Load(state.range(0));
+  bench->Click("btTranscription");
+  if (marked) {
+    bench->Click("btTranslationRNA");
+  }
+  SequenceEdit& box = bench->Box("edRNA");
+  box.setFocus();
+  for (auto _ : state) {
+    bench->Press(box, Qt::Key_PageDown);
+  }
 }
 
 void BM_ReverseTranscribe(benchmark::State& state) {
@@ -323,6 +342,18 @@ void RegisterBenchmarks(bool genomeSized) {
   for (const char* box : {"edDNA", "edRNA", "edProtein"}) {
     auto* registered =
         benchmark::RegisterBenchmark((std::string("CaretMove/") + box).c_str(), BM_CaretMove, box)
+            ->Arg(kOneMbp)
+            ->Arg(kTenMbp)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    if (genomeSized) {
+      registered->Arg(kHundredMbp);
+    }
+  }
+  for (const bool marked : {false, true}) {
+    auto* registered =
+        benchmark::RegisterBenchmark(marked ? "PageDownRna/marked" : "PageDownRna/unmarked",
+                                     BM_PageDownRna, marked)
             ->Arg(kOneMbp)
             ->Arg(kTenMbp)
             ->Unit(benchmark::kMillisecond)

@@ -164,6 +164,26 @@ TEST_F(LinkedBoxes, TranslateMarksTheStartAndStopCodonsAndShadesEveryOtherCodon)
   EXPECT_FALSE(Marked(30, Mark::Shade));
 }
 
+TEST_F(LinkedBoxes, TheMarksFollowThePalette) {
+  SequenceEdit& box = Edit("edRNA");
+  const auto colour = [&box](SequenceEdit::Mark mark) {
+    const long bgr = box.SendScintilla(QsciScintillaBase::SCI_INDICGETFORE,
+                                       static_cast<unsigned long>(SequenceEdit::IndicatorOf(mark)));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+  };
+  const int lightStart = colour(SequenceEdit::Mark::StartCodon).lightness();
+  QPalette dark = box.palette();
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  box.setPalette(dark);
+  EXPECT_GT(colour(SequenceEdit::Mark::StartCodon).lightness(), lightStart)
+      << "a lighter start codon on a dark base";
+  EXPECT_EQ(colour(SequenceEdit::Mark::Shade), QColor(0xee, 0xee, 0xee))
+      << "shaded in the text colour";
+  EXPECT_TRUE(Marked(7, SequenceEdit::Mark::StartCodon)) << "the marks stay";
+}
+
 TEST_F(LinkedBoxes, OnlyTheTextOnScreenIsMarked) {
   std::string rna = "AUG";
   for (int line = 0; line < 400; ++line) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/widgets/fixed_font.h"
+#include "ui/widgets/idle_accessibility.h"
 
 namespace helixia {
 namespace {
@@ -38,6 +39,7 @@ int MarkAlpha(SequenceEdit::Mark mark) { return mark == SequenceEdit::Mark::Shad
 }  // namespace
 
 SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
+  KeepBoxesPlainWhileNoAssistiveTechnologyListens();
   // A document without a style byte per character: half the memory for a large text.
   const long document =
       SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE));
