@@ -292,7 +292,7 @@ void BM_LongLineKey(benchmark::State& state, const LongLineStep& step) {
 }
 
 void BM_LongLineLoad(benchmark::State& state) {
-  bench->DnaFile(state.range(0));
+  static_cast<void>(bench->DnaFile(state.range(0)));  // written before the clock runs
   for (auto _ : state) {
     LoadOneLine(state.range(0));
   }

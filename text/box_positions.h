@@ -17,8 +17,8 @@ struct Span {
   std::size_t begin = 0;
   std::size_t end = 0;
 
-  bool Empty() const { return end <= begin; }
-  std::size_t Size() const { return Empty() ? 0 : end - begin; }
+  [[nodiscard]] bool Empty() const { return end <= begin; }
+  [[nodiscard]] std::size_t Size() const { return Empty() ? 0 : end - begin; }
   friend bool operator==(const Span&, const Span&) = default;
 };
 
@@ -38,18 +38,18 @@ class BoxLayout {
   // breaks must stand; any other layout takes the one pass.
   BoxLayout(std::string_view text, std::size_t codes);
 
-  std::size_t Codes() const { return codes_; }
+  [[nodiscard]] std::size_t Codes() const { return codes_; }
 
   // The number of codes before a text position.
-  std::size_t CodesBefore(std::size_t position) const;
+  [[nodiscard]] std::size_t CodesBefore(std::size_t position) const;
 
   // The codes a selection covers. A caret, or a selection of no codes, stands for the
   // code after it, or for the last code at the end of the text. Empty only without codes.
-  Span CodesOf(Span selection) const;
+  [[nodiscard]] Span CodesOf(Span selection) const;
 
   // The text of the codes, from the first one to just after the last (the line breaks
   // between them included); empty for no codes.
-  Span TextOf(Span codes) const;
+  [[nodiscard]] Span TextOf(Span codes) const;
 
  private:
   struct LineRun {
@@ -62,7 +62,7 @@ class BoxLayout {
 
   void Scan(std::string_view text);
   void AddLine(std::size_t position, std::size_t width);
-  std::size_t PositionOf(std::size_t code) const;
+  [[nodiscard]] std::size_t PositionOf(std::size_t code) const;
 
   std::vector<LineRun> runs_;
   std::size_t codes_ = 0;
@@ -75,24 +75,24 @@ class CodonMap {
  public:
   CodonMap(std::size_t firstBase, std::size_t aminoAcids, std::size_t codesPerAminoAcid);
 
-  std::size_t AminoAcids() const { return aminoAcids_; }
-  std::size_t CodesPerAminoAcid() const { return unit_; }
+  [[nodiscard]] std::size_t AminoAcids() const { return aminoAcids_; }
+  [[nodiscard]] std::size_t CodesPerAminoAcid() const { return unit_; }
 
   // The amino acid (from 0) that a polypeptide code belongs to.
-  std::size_t AminoAcidOf(std::size_t code) const { return code / unit_; }
+  [[nodiscard]] std::size_t AminoAcidOf(std::size_t code) const { return code / unit_; }
 
   // The bases of an amino acid's codon.
-  Span CodonOf(std::size_t aminoAcid) const;
+  [[nodiscard]] Span CodonOf(std::size_t aminoAcid) const;
 
   // The amino acid whose codon holds the base, if one does.
-  std::optional<std::size_t> AminoAcidAt(std::size_t base) const;
+  [[nodiscard]] std::optional<std::size_t> AminoAcidAt(std::size_t base) const;
 
   // The bases of the codons of the amino acids that the polypeptide codes belong to.
-  Span BasesOf(Span codes) const;
+  [[nodiscard]] Span BasesOf(Span codes) const;
 
   // The polypeptide codes of the amino acids whose codons hold any of the bases; empty
   // when the bases lie outside the translated codons.
-  Span CodesOf(Span bases) const;
+  [[nodiscard]] Span CodesOf(Span bases) const;
 
  private:
   std::size_t firstBase_;

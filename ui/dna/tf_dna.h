@@ -189,7 +189,7 @@ class TfDNA : public QMainWindow {
   // Links the polypeptide box, each amino acid shown as codesPerAminoAcid codes, with
   // the codons of the stretch, and marks them in the RNA box.
   void LinkCodons(const TranslatedStretch& stretch, std::size_t codesPerAminoAcid);
-  std::optional<TranslatedStretch> LinkedStretch() const;
+  [[nodiscard]] std::optional<TranslatedStretch> LinkedStretch() const;
   void BoxSelectionChanged(SequenceKind kind);
   void BoxChanged(SequenceKind kind);
   void BoxEntered(SequenceKind kind);

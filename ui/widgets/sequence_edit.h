@@ -31,7 +31,7 @@ class SequenceEdit : public QsciScintilla {
   int LineRoom() const;
 
   // The selection's text positions, from its start to its end; a caret gives an empty one.
-  Span Selection() const;
+  [[nodiscard]] Span Selection() const;
 
   // Selects the text and scrolls it into view, its start first; shown in the selection
   // colour also while another control has the focus.
@@ -41,11 +41,11 @@ class SequenceEdit : public QsciScintilla {
   void ClearSelection();
 
   // The bytes of a stretch of the text.
-  std::string TextAt(Span text) const;
+  [[nodiscard]] std::string TextAt(Span text) const;
 
   // The text positions that can be seen, a stretch in each line on screen (codes are
   // one byte and one fixed-pitch advance wide).
-  std::vector<Span> VisibleText() const;
+  [[nodiscard]] std::vector<Span> VisibleText() const;
 
   // Marks drawn under the text, in colours that follow the palette.
   enum class Mark { Shade, StartCodon, StopCodon };
