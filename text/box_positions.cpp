@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "text/text_lines.h"
+#include "text/sequence_lines.h"
 
 namespace helixia {
 

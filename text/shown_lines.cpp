@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "text/text_lines.h"
+#include "text/sequence_lines.h"
 
 namespace helixia {
 namespace {
