@@ -75,13 +75,13 @@ class Analysis : public WindowTest {
   }
 
   // The five controls of the Unknown row share one visibility, and the GC row sits
-  // 40 pixels below a shown row or 6 below a hidden one.
+  // 32 pixels below a shown row or 5 below a hidden one.
   bool UnknownRowShown() {
     const bool shown = !Find<QLabel>(window, "laUnknown").isHidden();
     for (const char* control : {"edUnknown", "laUUnknown", "edUnknownP", "laUUnknownP"}) {
       EXPECT_EQ(!window.findChild<QWidget*>(control)->isHidden(), shown) << control;
     }
-    const int offset = shown ? 40 : 6;
+    const int offset = shown ? 32 : 5;
     EXPECT_EQ(Find<QLabel>(window, "laGC").y(), Find<QLabel>(window, "laUnknown").y() + offset);
     EXPECT_EQ(Find<QLineEdit>(window, "edGC").y(),
               Find<QLineEdit>(window, "edUnknown").y() + offset);

@@ -47,9 +47,9 @@ TEST_F(MainWindow, AnalysisPanelHidesTheUnknownRowAndHoldsItsFixedCells) {
        {"laUnknown", "edUnknown", "laUUnknown", "edUnknownP", "laUUnknownP"}) {
     EXPECT_TRUE(window.findChild<QWidget*>(control)->isHidden()) << control;
   }
-  EXPECT_EQ(Find<QLabel>(window, "laGC").y(), Find<QLabel>(window, "laUnknown").y() + 6);
-  EXPECT_EQ(Find<QLineEdit>(window, "edGC").y(), Find<QLineEdit>(window, "edUnknown").y() + 6);
-  EXPECT_EQ(Find<QLabel>(window, "laUGC").y(), Find<QLabel>(window, "laUUnknown").y() + 6);
+  EXPECT_EQ(Find<QLabel>(window, "laGC").y(), Find<QLabel>(window, "laUnknown").y() + 5);
+  EXPECT_EQ(Find<QLineEdit>(window, "edGC").y(), Find<QLineEdit>(window, "edUnknown").y() + 5);
+  EXPECT_EQ(Find<QLabel>(window, "laUGC").y(), Find<QLabel>(window, "laUUnknown").y() + 5);
 
   const QTableWidget& weight = Find<QTableWidget>(window, "sgMolWeight");
   EXPECT_EQ(CellText(weight, 1, 0), "ssDNA");
