@@ -16,7 +16,7 @@ void IgnoreFileSizeSignal();
 class PrivateSettingsFolder {
  public:
   PrivateSettingsFolder();
-  QString Path() const { return folder_.path(); }
+  [[nodiscard]] QString Path() const { return folder_.path(); }
 
  private:
   QTemporaryDir folder_;

@@ -64,7 +64,7 @@ struct Bench {
   }
 
   // A FASTA file of random DNA, lineLength codes a line, written once per shape.
-  QString DnaFile(std::int64_t bases, std::size_t lineLength = 72) {
+  [[nodiscard]] QString DnaFile(std::int64_t bases, std::size_t lineLength = 72) const {
     const QString path =
         folder.filePath(QStringLiteral("dna_%1_%2.fasta").arg(bases).arg(lineLength));
     if (!QFile::exists(path)) {
@@ -95,7 +95,7 @@ struct Bench {
 Bench* bench = nullptr;
 
 void BM_Load(benchmark::State& state) {
-  bench->DnaFile(state.range(0));  // written before the clock runs
+  static_cast<void>(bench->DnaFile(state.range(0)));  // written before the clock runs
   for (auto _ : state) {
     bench->Load(state.range(0));
   }
@@ -103,7 +103,7 @@ void BM_Load(benchmark::State& state) {
 
 // Millions of one-base lines: the file's own layout must not cost a box fill.
 void BM_LoadOneBaseLines(benchmark::State& state) {
-  bench->DnaFile(state.range(0), 1);
+  static_cast<void>(bench->DnaFile(state.range(0), 1));
   for (auto _ : state) {
     bench->Load(state.range(0), 1);
   }

@@ -88,7 +88,7 @@ class SequentialWeightSum {
  public:
   explicit SequentialWeightSum(const WeightClassOf& classes) : classes_(classes) {}
 
-  double value() const { return value_; }
+  [[nodiscard]] double value() const { return value_; }
 
   void AddOne(unsigned char code) { value_ += BaseWeight(kWeightBases[classes_[code]]); }
 

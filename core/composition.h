@@ -28,7 +28,7 @@ struct BaseComposition {
 // Counts one DNA sequence. The '?' column counts every code but A, C, G and T (R and Y
 // included), while others counts only what is neither purine nor pyrimidine. For the
 // empty sequence all counts and percentages are 0.
-BaseComposition CountBases(std::string_view sequence);
+[[nodiscard]] BaseComposition CountBases(std::string_view sequence);
 
 // The standard bases each capital letter stands for, lightest first (C, T, A, G);
 // letters that are no DNA code are empty.
@@ -43,11 +43,11 @@ struct WeightRange {
 
 // The lightest and heaviest weight one code adds to a strand: N gives 289.18 (C) to
 // 329.21 (G). A character that is no DNA code weighs nothing.
-WeightRange NucleotideWeight(char code);
+[[nodiscard]] WeightRange NucleotideWeight(char code);
 
 // The weight range of one single strand: the codes' weights summed in sequence order,
 // plus 17.01 for the strand. A double strand is this plus the same for its reverse
 // complement, so it holds the strand term twice.
-WeightRange MolecularWeight(std::string_view sequence);
+[[nodiscard]] WeightRange MolecularWeight(std::string_view sequence);
 
 }  // namespace helixia

@@ -23,10 +23,10 @@ using CodonGrids = std::array<CodonGrid, 4>;
 // 16*g + r. The codon is the trimmed codon cell cut to 3 characters; the amino acid is
 // "M" for AUG in the first grid, "_" for UAA, UAG and UGA in the last, else the first
 // character of the trimmed amino acid cell.
-TGeneticCode GeneticCodeFromCells(const CodonGrids& grids);
+[[nodiscard]] TGeneticCode GeneticCodeFromCells(const CodonGrids& grids);
 
 // The text of column 2 for one row of grid g (0-based): six spaces, two for AUG in the
 // first grid, then AminoAcidLabel of the trimmed amino acid cell ("      Lys").
-std::string ThreeLetterCell(std::size_t grid, const CodonCells& row);
+[[nodiscard]] std::string ThreeLetterCell(std::size_t grid, const CodonCells& row);
 
 }  // namespace helixia

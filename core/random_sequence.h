@@ -22,13 +22,14 @@ struct RandomSequenceResult {
 inline constexpr std::int64_t kMaxRandomLength = std::int64_t{1} << 28;
 
 // The largest length a call with these bounds can draw (the minimum when max < min).
-std::int64_t LargestRandomLength(std::int32_t minimumLength, std::int32_t maximumLength);
+[[nodiscard]] std::int64_t LargestRandomLength(std::int32_t minimumLength,
+                                               std::int32_t maximumLength);
 
 // The drawn length: uniform from minimumLength to maximumLength. When the maximum lies
 // below the minimum the minimum is drawn; the draw below 1 is made all the same, so
 // the order of draws never changes.
-std::int64_t DrawRandomLength(RandomSource& random, std::int32_t minimumLength,
-                              std::int32_t maximumLength);
+[[nodiscard]] std::int64_t DrawRandomLength(RandomSource& random, std::int32_t minimumLength,
+                                            std::int32_t maximumLength);
 
 // A random sequence of round(len / 3) codons without a stop codon in frame 1, where len
 // is the drawn length. In three calls out of four one stop codon is then inserted in
@@ -36,8 +37,9 @@ std::int64_t DrawRandomLength(RandomSource& random, std::int32_t minimumLength,
 // codon (unless there are none). A base is uncertain (one of M R W S Y K V H D B N, or
 // N alone with unknownOnly) with probability uncertainPercent / 100, as long as the
 // uncertain bases stay below that share of len. DNA has T where RNA has U.
-RandomSequenceResult RandomSequence(SequenceKind kind, std::int32_t minimumLength,
-                                    std::int32_t maximumLength, std::int32_t uncertainPercent,
-                                    bool unknownOnly, RandomSource& random);
+[[nodiscard]] RandomSequenceResult RandomSequence(SequenceKind kind, std::int32_t minimumLength,
+                                                  std::int32_t maximumLength,
+                                                  std::int32_t uncertainPercent, bool unknownOnly,
+                                                  RandomSource& random);
 
 }  // namespace helixia

@@ -14,16 +14,16 @@ inline constexpr std::string_view ComplementTable = "TVGH??CD??M?KN???YSA?BW?R?"
 
 // The complement of one code. Anything but a capital letter (lowercase, digits,
 // blanks, any other byte) gives '?'.
-char ComplementBase(char base);
+[[nodiscard]] char ComplementBase(char base);
 
 // The complement read backwards, as long as the input: "GATTACA" gives "TGTAATC",
 // "ACGU" gives "?CGT" (U has no complement).
-std::string ReverseComplement(std::string_view dna);
+[[nodiscard]] std::string ReverseComplement(std::string_view dna);
 
 // Every capital T becomes U; everything else, lowercase t included, is copied.
-std::string Transcribe(std::string_view dna);
+[[nodiscard]] std::string Transcribe(std::string_view dna);
 
 // Every capital U becomes T; everything else, lowercase u included, is copied.
-std::string ReverseTranscribe(std::string_view rna);
+[[nodiscard]] std::string ReverseTranscribe(std::string_view rna);
 
 }  // namespace helixia

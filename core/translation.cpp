@@ -61,7 +61,7 @@ class CodonLookup {
   }
 
  private:
-  char SearchOthers(std::string_view codon) const {
+  [[nodiscard]] char SearchOthers(std::string_view codon) const {
     for (const TCodonEntry* entry : others_) {
       if (std::string_view(entry->Codon).substr(0, 3) == codon) {
         return entry->AminoAcid;

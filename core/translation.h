@@ -46,11 +46,12 @@ struct TranslationResult {
 // codon is ignored. With startCodon set and no AUG, warn is called once with
 // kNoStartCodonCaption and kNoStartCodonText and the result is empty with start and end 0.
 // The first table entry equal to a codon wins.
-TranslationResult Translate(std::string_view rna, const TGeneticCode& code, std::int64_t frameStart,
-                            bool startCodon, bool stopCodon, const WarningCallback& warn);
+[[nodiscard]] TranslationResult Translate(std::string_view rna, const TGeneticCode& code,
+                                          std::int64_t frameStart, bool startCodon, bool stopCodon,
+                                          const WarningCallback& warn);
 
 // True exactly for "UAA", "UAG" and "UGA" (case-sensitive; "TAG" is false).
-bool IsStopCodon(std::string_view codon);
+[[nodiscard]] bool IsStopCodon(std::string_view codon);
 
 // Three-letter names of the capital letters A to Z; O, U and J are "???", X is "Xxx".
 inline constexpr std::array<std::string_view, 26> ThreeLetterNames = {
@@ -60,13 +61,13 @@ inline constexpr std::array<std::string_view, 26> ThreeLetterNames = {
 // The three-letter label of a genetic code cell: "Start (M)" gives "Start (Met)", "Stop!"
 // stays "Stop!", any other label gives the name of its first letter ("K..." gives "Lys").
 // A label that does not begin with a capital letter gives "???".
-std::string_view AminoAcidLabel(std::string_view label);
+[[nodiscard]] std::string_view AminoAcidLabel(std::string_view label);
 
 // The three-letter form of one polypeptide code: "M" is "Met", "_" is "___", "X" "Xxx".
-std::string_view ThreeLetterCode(char code);
+[[nodiscard]] std::string_view ThreeLetterCode(char code);
 
 // The whole polypeptide in three-letter form, three times as long: "MA_X" gives
 // "MetAla___Xxx".
-std::string ToThreeLetterCode(std::string_view polypeptide);
+[[nodiscard]] std::string ToThreeLetterCode(std::string_view polypeptide);
 
 }  // namespace helixia

@@ -8,6 +8,6 @@ namespace helixia {
 
 // The text without its leading and trailing bytes of code 32 or below. Bytes of 128
 // and above (parts of UTF-8 characters) are kept.
-std::string_view TrimControl(std::string_view text);
+[[nodiscard]] std::string_view TrimControl(std::string_view text);
 
 }  // namespace helixia

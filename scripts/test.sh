@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (benchmarks included, so they never rot), builds the
-# libFuzzer target with clang, and runs every test, the bounded fuzz run among them.
+# libFuzzer target with clang, runs clang-tidy over the project's own code (any finding
+# fails) and runs every test, the bounded fuzz run among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,5 +18,8 @@ build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHELIXIA_SANITIZE=ON \
   -DHELIXIA_FUZZER_PROGRAM="$PWD/$fuzz_build/tests/fuzz/sequence_text_fuzz"
 cmake --build "$build"
+# The build's compile commands are GCC's; clang skips the warning flags it does not know.
+run-clang-tidy -p "$build" -quiet -extra-arg=-Wno-unknown-warning-option \
+  "$PWD/(app|core|text|ui|tests|bench)/"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure

@@ -12,7 +12,7 @@ namespace helixia {
 
 // True when anything stands at the path: a file, a folder, a device, or a link even when
 // it leads nowhere or round in a loop.
-bool NameExists(const std::string& path);
+[[nodiscard]] bool NameExists(const std::string& path);
 
 // Writes into a temporary file beside the target and renames it over the target on
 // Commit. Until then, and after any error, the old file stays byte for byte as it was;

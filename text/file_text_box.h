@@ -17,7 +17,7 @@ class FileTextBox final : public TextBox {
   void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
 
   // The file content: every line followed by CR LF, which the reader takes as lines.
-  std::string_view Text() const override { return bytes_; }
+  [[nodiscard]] std::string_view Text() const override { return bytes_; }
   void Clear() override { bytes_.clear(); }
   void AppendLines(std::string_view lines) override;
 

@@ -12,18 +12,18 @@ namespace helixia {
 inline constexpr char kFolderSeparator = '/';
 
 // The path with every "/" and "\" turned into kFolderSeparator.
-std::string WithSystemSeparators(std::string_view path);
+[[nodiscard]] std::string WithSystemSeparators(std::string_view path);
 
 // The "samples" folder under the current folder: where the open dialog first starts.
-std::string SamplesFolder(std::string_view currentFolder);
+[[nodiscard]] std::string SamplesFolder(std::string_view currentFolder);
 
 // The save dialog's folder, which is also the new save folder. While no save dialog was
 // shown (saveFolder empty) it is the "sequences" folder under the current folder if
 // openFolder is still the samples folder there, else openFolder.
-std::string SaveDialogFolder(std::string_view openFolder, std::string_view saveFolder,
-                             std::string_view currentFolder);
+[[nodiscard]] std::string SaveDialogFolder(std::string_view openFolder, std::string_view saveFolder,
+                                           std::string_view currentFolder);
 
 // The folder of a chosen file, without a final separator unless it is the root ("/").
-std::string FolderOfFile(std::string_view path);
+[[nodiscard]] std::string FolderOfFile(std::string_view path);
 
 }  // namespace helixia

@@ -14,7 +14,7 @@ namespace helixia {
 // "|" keeps its start up to the first "|" and what follows the last one (and may stay
 // long); without "|" it is cut to 87 bytes plus "...", never inside a UTF-8 character.
 // Applying it to its own result changes nothing.
-std::string ShortenHeader(std::string_view header);
+[[nodiscard]] std::string ShortenHeader(std::string_view header);
 
 // Writes the shortened header, when there is one, and the sequence in pieces of
 // codesPerLine codes (0: all on one line) into the box: in place of its lines with clearFirst (an

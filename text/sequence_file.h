@@ -13,7 +13,7 @@ namespace helixia {
 // The file name's extension: from the last "." of its own name (after the last "/"; a
 // backslash is part of a name), dot included; empty when there is none or the name
 // starts with it (".fasta" alone has none).
-std::string FileExtension(std::string_view path);
+[[nodiscard]] std::string FileExtension(std::string_view path);
 
 // When anything stands at that name (a link that leads nowhere too), asks under the
 // caption "File already exists. Do you want to override it?"; true when there is nothing

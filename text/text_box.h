@@ -14,7 +14,7 @@ class TextBox {
 
   // The whole text; lines may be separated by CR LF, LF or a lone CR. The view is the
   // box's own text, valid until the box changes.
-  virtual std::string_view Text() const = 0;
+  [[nodiscard]] virtual std::string_view Text() const = 0;
 
   // Removes all lines.
   virtual void Clear() = 0;

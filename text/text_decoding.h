@@ -11,6 +11,6 @@ namespace helixia {
 // order) makes the rest decode as UTF-16. Otherwise valid UTF-8 stays as it is and each
 // byte that is not part of a valid UTF-8 character is read as Latin-1, so a stray byte
 // in a UTF-8 file changes only itself.
-std::string DecodeFileText(std::string bytes);
+[[nodiscard]] std::string DecodeFileText(std::string bytes);
 
 }  // namespace helixia

@@ -20,7 +20,7 @@ struct TranslationSettings {
 // not counted), as: first line, an empty line, "Translated RNA length = ..." and
 // "Polypeptide length    = ...". The polypeptide length gets one leading space when it
 // has fewer digits than the translated length.
-std::array<std::string, 4> TranslationReport(const TranslationResult& result,
-                                             const TranslationSettings& settings);
+[[nodiscard]] std::array<std::string, 4> TranslationReport(const TranslationResult& result,
+                                                           const TranslationSettings& settings);
 
 }  // namespace helixia

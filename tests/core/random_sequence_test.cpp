@@ -106,7 +106,7 @@ TEST(RandomSequence, PropertiesHoldOverManySeededCalls) {
                        unknownOnly, generator);
     const std::string& sequence = result.sequence;
     EXPECT_EQ(result.header, dna ? ">Random DNA sequence" : ">Random RNA sequence");
-    const std::size_t codonBases = static_cast<std::size_t>((length + 1) / 3 * 3);
+    const std::size_t codonBases = (static_cast<std::size_t>(length) + 1) / 3 * 3;
     ASSERT_TRUE(sequence.size() == codonBases || sequence.size() == codonBases + 3);
     EXPECT_EQ(sequence.find(dna ? 'U' : 'T'), std::string::npos) << sequence;
     const std::string allowed =

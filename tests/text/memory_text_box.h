@@ -14,7 +14,7 @@ class MemoryTextBox final : public TextBox {
   MemoryTextBox() = default;
   explicit MemoryTextBox(std::string text) : text_(std::move(text)) {}
 
-  std::string_view Text() const override { return text_; }
+  [[nodiscard]] std::string_view Text() const override { return text_; }
   void Clear() override { text_.clear(); }
   void AppendLines(std::string_view lines) override {
     if (!text_.empty()) {

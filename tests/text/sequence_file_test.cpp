@@ -41,10 +41,10 @@ void WriteBytes(const QString& path, const std::string& bytes) {
 
 class SaveSequenceFile : public ::testing::Test {
  protected:
-  QString PathOf(const std::string& name) const {
+  [[nodiscard]] QString PathOf(const std::string& name) const {
     return folder.filePath(QString::fromStdString(name));
   }
-  QStringList Entries() const {
+  [[nodiscard]] QStringList Entries() const {
     return QDir(folder.path())
         .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
   }

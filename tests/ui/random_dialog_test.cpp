@@ -46,7 +46,7 @@ class RandomDialog : public WindowTest {
     Edit("edMax").setText(maximum);
     Edit("edUncertain").setText(uncertain);
   }
-  Settings WindowSettings() const {
+  [[nodiscard]] Settings WindowSettings() const {
     return {window.iRandomMin, window.iRandomMax, window.iUncertain, window.bUnknownOnly};
   }
   // Opens the dialog from the menu and runs the steps in it.

@@ -108,7 +108,7 @@ class ScriptedDialogs final : public Dialogs {
   }
 
   // The messages and questions only, without the file dialogs.
-  std::vector<std::string> Messages() const {
+  [[nodiscard]] std::vector<std::string> Messages() const {
     std::vector<std::string> messages;
     for (const std::string& entry : shown) {
       if (!entry.starts_with("open|") && !entry.starts_with("save|") &&

@@ -31,8 +31,8 @@ class CurrentFolder {
  public:
   CurrentFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
   ~CurrentFolder() { QDir::setCurrent(previous_); }
-  QString Path() const { return QDir(folder_.path()).canonicalPath(); }
-  QString FilePath(const QString& name) const { return Path() + "/" + name; }
+  [[nodiscard]] QString Path() const { return QDir(folder_.path()).canonicalPath(); }
+  [[nodiscard]] QString FilePath(const QString& name) const { return Path() + "/" + name; }
 
  private:
   QTemporaryDir folder_;

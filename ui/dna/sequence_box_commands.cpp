@@ -90,7 +90,7 @@ const std::string& TfDNA::KeepRead(SequenceKind kind, SequenceText read) {
 }
 
 void TfDNA::ShowSequence(SequenceEdit& box, const std::string& sequence,
-                         std::int32_t codesPerLine) {
+                         std::int32_t codesPerLine) const {
   SequenceBox shown(box);
   DisplaySequence(shown, sHeader, sequence, codesPerLine, true);
 }

@@ -118,7 +118,7 @@ class TfDNA : public QMainWindow {
   const std::string& ReadText(SequenceKind kind, std::string_view text, Prompter& prompter);
   // Keeps what a read gave in sHeader and the kind's sequence field, which it returns.
   const std::string& KeepRead(SequenceKind kind, SequenceText read);
-  void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine);
+  void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine) const;
   void SetCaption(const std::string& caption);
   std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
   // Applies the save folder rule, shows the save dialog and keeps the chosen folder.

@@ -18,8 +18,10 @@ SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
   // A document without a style byte per character: half the memory for a large text.
   const long document =
       SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE));
-  SendScintilla(SCI_SETDOCPOINTER, 0UL, reinterpret_cast<void*>(document));
-  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, reinterpret_cast<void*>(document));
+  // The component hands the document out as a number and takes it back as a pointer.
+  auto* handle = reinterpret_cast<void*>(document);  // NOLINT(performance-no-int-to-ptr)
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, handle);
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, handle);
   setUtf8(true);
   setWrapMode(WrapNone);
   setFolding(NoFoldStyle);
@@ -73,7 +75,10 @@ void SequenceEdit::changeEvent(QEvent* event) {
   }
 }
 
-bool SequenceEdit::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
+// QsciScintilla's own version keeps Tab for the text, so the widget's is called past it.
+bool SequenceEdit::focusNextPrevChild(bool next) {
+  return QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
+}
 
 void SequenceEdit::ApplyPalette() {
   const QPalette colours = palette();
