@@ -14,11 +14,11 @@ class DropDownAccessible : public QAccessibleWidget {
   explicit DropDownAccessible(DropDownList* list)
       : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
-  QString text(QAccessible::Text kind) const override {
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Value ? List().currentText() : QAccessibleWidget::text(kind);
   }
 
-  QAccessible::State state() const override {
+  [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State shown = QAccessibleWidget::state();
     shown.expandable = true;
     shown.expanded = List().view()->isVisible();
@@ -26,16 +26,16 @@ class DropDownAccessible : public QAccessibleWidget {
     return shown;
   }
 
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override {
+  [[nodiscard]] int childCount() const override { return 1; }
+  [[nodiscard]] QAccessibleInterface* child(int index) const override {
     return index == 0 ? QAccessible::queryAccessibleInterface(List().view()) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     return child != nullptr && child->object() == List().view() ? 0 : -1;
   }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-  QStringList actionNames() const override {
+  [[nodiscard]] QStringList actionNames() const override {
     return QStringList(showMenuAction()) + QAccessibleWidget::actionNames();
   }
   void doAction(const QString& action) override {
@@ -47,7 +47,7 @@ class DropDownAccessible : public QAccessibleWidget {
   }
 
  private:
-  DropDownList& List() const { return *static_cast<DropDownList*>(widget()); }
+  [[nodiscard]] DropDownList& List() const { return *static_cast<DropDownList*>(widget()); }
 };
 
 // Qt asks the factories by class name, the most derived first, so this one answers for
