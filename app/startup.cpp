@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QTimer>
 #include <csignal>
 
+#include "app/command_line.h"
 #include "app/desktop_identity.h"
 #include "app/termination_signal.h"
 #include "ui/bases/tf_bases.h"
@@ -25,6 +27,16 @@ PrivateSettingsFolder::PrivateSettingsFolder() {
 
 int RunHelixia(int argc, char** argv) {
   IgnoreFileSizeSignal();
+  CommandLine commandLine;
+  {
+    // Only the windows need a display: --help, --version and a wrong option do not.
+    const QCoreApplication reading(argc, argv);
+    commandLine = ParseCommandLine(QCoreApplication::arguments());
+  }
+  if (commandLine.exitCode) {
+    WriteAnswer(commandLine);
+    return *commandLine.exitCode;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Helixia"));
   ApplyDesktopIdentity();
@@ -41,6 +53,8 @@ int RunHelixia(int argc, char** argv) {
 
   const TerminationSignal termination(fDNA);
   fDNA.show();
+  // The files load once the window is up, so that their messages open over it.
+  QTimer::singleShot(0, &fDNA, [&fDNA, &commandLine] { fDNA.OpenFiles(commandLine.files); });
   return QApplication::exec();
 }
 

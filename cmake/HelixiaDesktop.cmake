@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration: the application id shared by the desktop entry, the metainfo
-# file, the icon and the program, and the installation of the data files.
+# file, the MIME type file, the icon and the program, and the installation of the data
+# files and the manual page.
 
 include(GNUInstallDirs)
 
@@ -12,6 +13,20 @@ set(HELIXIA_SCREENSHOT_URL "https://example.org/helixia/screenshot.png"
     CACHE STRING "Web address of docs/screenshot.png named in the AppStream metainfo file")
 
 find_program(HELIXIA_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(HELIXIA_GZIP gzip REQUIRED)
+
+# Compresses <file> into <file>.gz at build time as Debian wants it (-9, no name or time
+# stamp, so the bytes do not change from build to build) and installs it into <destination>.
+function(helixia_install_gzipped file destination)
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${file}.gz
+    COMMAND ${HELIXIA_GZIP} -9nkf ${file}
+    DEPENDS ${file}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  add_custom_target(helixia_gzip_${name} ALL DEPENDS ${file}.gz)
+  install(FILES ${file}.gz DESTINATION ${destination})
+endfunction()
 
 # Gives <target> what app/desktop_identity.cpp needs: the application id and the
 # SVG icon drawn as PNGs at the sizes desktops ask for most, compiled in under :/icons/.
@@ -43,9 +58,17 @@ configure_file(${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.metainfo.xml.in ${HELIXI
 
 install(FILES ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The FASTA file type, so that the file manager offers Helixia for sequence files.
+install(FILES ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${HELIXIA_APP_ID}.xml)
 install(FILES ${HELIXIA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${HELIXIA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The program looks for its help pages in ../share/helixia beside its own folder.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/helixia
         OPTIONAL)
+
+set(HELIXIA_MAN_PAGE ${PROJECT_BINARY_DIR}/helixia.1)
+configure_file(${PROJECT_SOURCE_DIR}/resources/man/helixia.1.in ${HELIXIA_MAN_PAGE} @ONLY)
+helixia_install_gzipped(${HELIXIA_MAN_PAGE} ${CMAKE_INSTALL_MANDIR}/man1)

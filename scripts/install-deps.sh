@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev
   xvfb xauth fonts-dejavu-core
-  clang libclang-rt-14-dev clang-tidy
+  clang libclang-rt-14-dev clang-tidy clang-format
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  shared-mime-info xdg-utils libglib2.0-bin groff-base man-db lintian
 )
 
 missing=()
