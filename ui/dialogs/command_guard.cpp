@@ -25,7 +25,11 @@ void RunCommand(QWidget* window, Dialogs& dialogs, const std::function<void()>& 
   } catch (...) {
     failure = QStringLiteral("The command failed for an unknown reason.");
   }
-  dialogs.Message(window, kErrorCaption, failure, MessageIcon::Error);
+  ShowCommandError(window, dialogs, failure);
+}
+
+void ShowCommandError(QWidget* window, Dialogs& dialogs, const QString& text) {
+  dialogs.Message(window, kErrorCaption, text, MessageIcon::Error);
 }
 
 }  // namespace helixia
