@@ -207,6 +207,11 @@ TEST_F(LinkedBoxes, OnlyTheTextOnScreenIsMarked) {
 }
 
 TEST_F(LinkedBoxes, ThePositionLineIsAnAccessibleLabelInTheStatusBarBelowEverything) {
+  Click("btClearDNA");
+  ClickAt("edDNA", 0);
+  EXPECT_EQ(Position(), "No sequence in this box");
+  Click("btTranscription");  // the DNA box as it was
+  Paste("edDNA", kDna);
   ClickAt("edDNA", 7);
   QLabel& label = Find<QLabel>(window, "laPosition");
   EXPECT_EQ(label.text(), "Base 3 of 46");
@@ -222,6 +227,14 @@ TEST_F(LinkedBoxes, ThePositionLineIsAnAccessibleLabelInTheStatusBarBelowEveryth
   EXPECT_EQ(window.centralWidget()->geometry().bottom() + 1, status.geometry().top());
   EXPECT_EQ(status.geometry().bottom() + 1, window.height());
   EXPECT_GT(status.height(), label.fontMetrics().height() - 1);
+}
+
+using PositionLine = WindowTest;
+
+// The DNA box, first in the focus order, has the focus at start.
+TEST_F(PositionLine, TellsOfTheEmptyDnaBoxAtStart) {
+  EXPECT_EQ(QApplication::focusWidget(), &Edit("edDNA"));
+  EXPECT_EQ(Find<QLabel>(window, "laPosition").text().toStdString(), "No sequence in this box");
 }
 
 }  // namespace

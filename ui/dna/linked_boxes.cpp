@@ -149,20 +149,24 @@ std::string TfDNA::CodesAt(SequenceKind kind, Span codes) {
   return CodesOfText(kind, BoxOf(kind).TextAt(Layout(kind)->TextOf(codes)));
 }
 
+// Never empty, so the line is always something a screen reader can read.
 void TfDNA::ShowPosition() {
-  QString text;
-  if (positionBox_) {
-    const std::shared_ptr<const BoxLayout> layout = Layout(*positionBox_);
-    const Span selection = BoxOf(*positionBox_).Selection();
-    const Span codes = layout->CodesOf(selection);
-    const std::size_t selected =
-        layout->CodesBefore(selection.end) - layout->CodesBefore(selection.begin);
-    if (!codes.Empty()) {
-      text = *positionBox_ == SequenceKind::PROT ? AminoAcidPosition(codes, selected)
-                                                 : BasePosition(codes, selected);
-    }
+  if (!positionBox_) {
+    ui_->laPosition->setText(tr("Click in a sequence box to see where its bases stand"));
+    return;
   }
-  ui_->laPosition->setText(text);
+  const std::shared_ptr<const BoxLayout> layout = Layout(*positionBox_);
+  const Span selection = BoxOf(*positionBox_).Selection();
+  const Span codes = layout->CodesOf(selection);
+  const std::size_t selected =
+      layout->CodesBefore(selection.end) - layout->CodesBefore(selection.begin);
+  if (codes.Empty()) {
+    ui_->laPosition->setText(tr("No sequence in this box"));
+  } else if (*positionBox_ == SequenceKind::PROT) {
+    ui_->laPosition->setText(AminoAcidPosition(codes, selected));
+  } else {
+    ui_->laPosition->setText(BasePosition(codes, selected));
+  }
 }
 
 // "Base 1234 of 48502", and in the translated stretch of the RNA box its codon and amino
