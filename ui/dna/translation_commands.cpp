@@ -27,11 +27,15 @@ TranslationResult TfDNA::TranslateRna(std::int64_t frame) {
   };
   TranslationResult result =
       Translate(sRNA, GenCodeWindow().GeneticCode, frame, bStartCodon, bStopCodon, warn);
+  KeepTranslation(result);
+  return result;
+}
+
+void TfDNA::KeepTranslation(const TranslationResult& result) {
   sProtein = result.polypeptide;
   iTranslStart = static_cast<std::int32_t>(result.start);
   iTranslEnd = static_cast<std::int32_t>(result.end);
   sStopCodon = result.stopCodon;
-  return result;
 }
 
 void TfDNA::btTranslationRNAClick() {
