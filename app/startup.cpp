@@ -7,6 +7,7 @@
 
 #include "app/desktop_identity.h"
 #include "app/termination_signal.h"
+#include "app/ui_language.h"
 #include "ui/bases/tf_bases.h"
 #include "ui/dialogs/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
@@ -29,6 +30,8 @@ int RunHelixia(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Helixia"));
   ApplyDesktopIdentity();
   const PrivateSettingsFolder settings;
+  // Before the windows, which take their texts when they are made.
+  const UiTranslations translations(QLocale::system());
 
   QtDialogs dialogs;
   TfDNA fDNA(dialogs);

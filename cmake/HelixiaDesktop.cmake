@@ -13,6 +13,9 @@ set(HELIXIA_SCREENSHOT_URL "https://example.org/helixia/screenshot.png"
 
 find_program(HELIXIA_RSVG_CONVERT rsvg-convert REQUIRED)
 
+# The translations, those of the desktop entry and the metainfo file among them.
+include(${CMAKE_CURRENT_LIST_DIR}/HelixiaTranslations.cmake)
+
 # Gives <target> what app/desktop_identity.cpp needs: the application id and the
 # SVG icon drawn as PNGs at the sizes desktops ask for most, compiled in under :/icons/.
 # The PNGs are installed into the hicolor icon theme as well.
@@ -38,11 +41,18 @@ function(helixia_add_desktop_identity target)
   target_compile_definitions(${target} PRIVATE HELIXIA_APP_ID="${HELIXIA_APP_ID}")
 endfunction()
 
+# The desktop entry and the metainfo file as installed, their translations merged in.
+set(HELIXIA_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/${HELIXIA_APP_ID}.desktop)
 set(HELIXIA_METAINFO ${PROJECT_BINARY_DIR}/${HELIXIA_APP_ID}.metainfo.xml)
-configure_file(${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.metainfo.xml.in ${HELIXIA_METAINFO} @ONLY)
+set(helixia_metainfo_english ${PROJECT_BINARY_DIR}/english/${HELIXIA_APP_ID}.metainfo.xml)
+configure_file(${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.metainfo.xml.in ${helixia_metainfo_english}
+               @ONLY)
+helixia_merge_desktop_translations(--desktop ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.desktop
+                                   ${HELIXIA_DESKTOP_ENTRY})
+helixia_merge_desktop_translations(--xml ${helixia_metainfo_english} ${HELIXIA_METAINFO})
+add_custom_target(helixia_desktop_files ALL DEPENDS ${HELIXIA_DESKTOP_ENTRY} ${HELIXIA_METAINFO})
 
-install(FILES ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${HELIXIA_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${HELIXIA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${HELIXIA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The program looks for its help pages in ../share/helixia beside its own folder.

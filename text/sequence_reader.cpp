@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/sequence_reader.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "core/trim.h"
@@ -8,8 +9,6 @@
 
 namespace helixia {
 namespace {
-
-constexpr std::string_view kInvalidCaption = "Data error";
 
 // What each byte of a sequence line becomes; line breaks are dropped.
 struct ByteMapping {
@@ -47,6 +46,17 @@ bool IsNucleicAcid(SequenceKind kind) {
   return kind == SequenceKind::DNA || kind == SequenceKind::RNA;
 }
 
+// One sentence per kind, so that a translation can name the nucleic acid its own way.
+void ReportInvalid(SequenceKind kind, Prompter& prompter) {
+  const QString text =
+      kind == SequenceKind::DNA
+          ? QCoreApplication::translate("helixia::SequenceReader", "Invalid DNA sequence!")
+          : QCoreApplication::translate("helixia::SequenceReader", "Invalid RNA sequence!");
+  prompter.Notify(
+      QCoreApplication::translate("helixia::SequenceReader", "Data error").toStdString(),
+      text.toStdString(), MessageIcon::Error);
+}
+
 }  // namespace
 
 SequenceText ReadSequenceText(SequenceKind kind, std::string_view text, bool allowLowercase,
@@ -63,8 +73,7 @@ SequenceText ReadSequenceText(SequenceKind kind, std::string_view text, bool all
   const bool nucleicAcid = IsNucleicAcid(kind);
   result.sequence = JoinLines(text, nucleicAcid && allowLowercase ? kUpperCased : kAsIs);
   if (nucleicAcid && !IsValidSequence(kind, result.sequence, allowExtended)) {
-    prompter.Notify(kInvalidCaption, "Invalid " + std::string(KindWord(kind)) + " sequence!",
-                    MessageIcon::Error);
+    ReportInvalid(kind, prompter);
     return {};
   }
   return result;

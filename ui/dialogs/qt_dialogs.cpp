@@ -92,12 +92,15 @@ QString QtDialogs::InputText(QWidget* parent, const QString& caption, const QStr
 
 void QtDialogs::OpenUrl(const QUrl& url) {
   if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
-    throw FileError("open", url.toLocalFile().toStdString(), "it does not exist");
+    throw FileError(FileAction::Open, url.toLocalFile().toStdString(), MissingFileReason());
   }
   if (!QDesktopServices::openUrl(url)) {
     const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
-    throw std::runtime_error("Cannot open \"" + shown.toStdString() +
-                             "\": no program to show it was found.");
+    throw std::runtime_error(
+        QCoreApplication::translate("helixia::QtDialogs",
+                                    "Cannot open \"%1\": no program to show it was found.")
+            .arg(shown)
+            .toStdString());
   }
 }
 

@@ -15,13 +15,6 @@
 namespace helixia {
 namespace {
 
-const QString kOpenFilters =
-    QStringLiteral("FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*");
-const QString kDropCaption = QStringLiteral("Load sequence");
-const QString kOneFileAtATime =
-    QStringLiteral("Several files were dropped. One file at a time can be loaded.");
-const QString kSaveFilters = QStringLiteral("FASTA file|*.fasta|Text file|*.txt|Any file|*.*");
-
 // Keeps the reader's messages to show them later; the reader asks no questions.
 class DeferredNotices final : public Prompter {
  public:
@@ -95,21 +88,28 @@ void TfDNA::ShowSequence(SequenceEdit& box, const std::string& sequence,
   DisplaySequence(shown, sHeader, sequence, codesPerLine, true);
 }
 
-void TfDNA::SetCaption(const std::string& caption) {
-  ui_->stSequence->SetCaption(QString::fromStdString(caption));
-}
+void TfDNA::SetCaption(const QString& caption) { ui_->stSequence->SetCaption(caption); }
 
-// "DNA: " and the header's words, or the given caption when there is no header.
-std::string TfDNA::HeaderCaption(SequenceKind kind, const char* withoutHeader) const {
-  if (sHeader.empty()) {
-    return std::string(withoutHeader) + " " + std::string(KindWord(kind)) + " sequence";
+// "DNA: " and the header's words, or the caption of a sequence without a header; one
+// sentence per kind, so that a translation can name the nucleic acid its own way.
+QString TfDNA::HeaderCaption(SequenceKind kind, Origin origin) const {
+  const bool dna = kind == SequenceKind::DNA;
+  if (!sHeader.empty()) {
+    const QString words = QString::fromStdString(sHeader.substr(1));
+    //: %1 is the words of the sequence's FASTA header.
+    return (dna ? tr("DNA: %1") : tr("RNA: %1")).arg(words);
   }
-  return std::string(KindWord(kind)) + ": " + sHeader.substr(1);
+  if (origin == Origin::Loaded) {
+    return dna ? tr("Unknown DNA sequence") : tr("Unknown RNA sequence");
+  }
+  return dna ? tr("Custom DNA sequence") : tr("Custom RNA sequence");
 }
 
 void TfDNA::LoadBox(SequenceKind kind) {
   const std::optional<QString> chosen =
-      dialogs_.OpenFileName(this, QString::fromStdString(sOpenDir), kOpenFilters);
+      dialogs_.OpenFileName(this, QString::fromStdString(sOpenDir),
+                            //: Names and patterns alternate, split by "|"; only the names change.
+                            tr("FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*"));
   if (chosen) {
     LoadFile(kind, *chosen);
   }
@@ -132,7 +132,7 @@ void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
     return;
   }
   std::string().swap(text);  // the file's text is not needed again: room for the display
-  SetCaption(HeaderCaption(kind, "Unknown"));
+  SetCaption(HeaderCaption(kind, Origin::Loaded));
   ShowSequence(BoxOf(kind), sequence, iCodesPerLine);
 }
 
@@ -141,7 +141,9 @@ void TfDNA::btLoadDNAClick() { LoadBox(SequenceKind::DNA); }
 void TfDNA::btLoadRNAClick() { LoadBox(SequenceKind::RNA); }
 
 void TfDNA::BoxFilesDropped() {
-  dialogs_.Message(this, kDropCaption, kOneFileAtATime, MessageIcon::Information);
+  dialogs_.Message(this, tr("Load sequence"),
+                   tr("Several files were dropped. One file at a time can be loaded."),
+                   MessageIcon::Information);
 }
 
 void TfDNA::btClearDNAClick() { EmptyBoxes({ui_->edDNA}); }
@@ -159,7 +161,7 @@ void TfDNA::BoxEditingDone(SequenceKind kind) {
   EmptyBoxes({&BoxOf(other), ui_->edProtein});
   SetCaption({});
   if (!ReadBox(kind).empty()) {
-    SetCaption(HeaderCaption(kind, "Custom"));
+    SetCaption(HeaderCaption(kind, Origin::Custom));
   }
 }
 
@@ -170,7 +172,9 @@ void TfDNA::edRNAEditingDone() { BoxEditingDone(SequenceKind::RNA); }
 std::optional<std::string> TfDNA::AskSaveFileName() {
   sSaveDir = SaveDialogFolder(sOpenDir, sSaveDir, QDir::currentPath().toStdString());
   const std::optional<QString> chosen =
-      dialogs_.SaveFileName(this, QString::fromStdString(sSaveDir), kSaveFilters);
+      dialogs_.SaveFileName(this, QString::fromStdString(sSaveDir),
+                            //: Names and patterns alternate, split by "|"; only the names change.
+                            tr("FASTA file|*.fasta|Text file|*.txt|Any file|*.*"));
   if (!chosen) {
     return std::nullopt;
   }

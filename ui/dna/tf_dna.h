@@ -118,9 +118,12 @@ class TfDNA : public QMainWindow {
   const std::string& ReadText(SequenceKind kind, std::string_view text, Prompter& prompter);
   // Keeps what a read gave in sHeader and the kind's sequence field, which it returns.
   const std::string& KeepRead(SequenceKind kind, SequenceText read);
-  void ShowSequence(SequenceEdit& box, const std::string& sequence, std::int32_t codesPerLine) const;
-  void SetCaption(const std::string& caption);
-  std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
+  void ShowSequence(SequenceEdit& box, const std::string& sequence,
+                    std::int32_t codesPerLine) const;
+  void SetCaption(const QString& caption);
+  // How a box's sequence came: loaded from a file, or typed or pasted by the user.
+  enum class Origin { Loaded, Custom };
+  QString HeaderCaption(SequenceKind kind, Origin origin) const;
   // Applies the save folder rule, shows the save dialog and keeps the chosen folder.
   std::optional<std::string> AskSaveFileName();
   SequenceEdit& BoxOf(SequenceKind kind) const;
