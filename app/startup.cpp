@@ -31,7 +31,7 @@ int RunHelixia(int argc, char** argv) {
   ApplyDesktopIdentity();
   const PrivateSettingsFolder settings;
   // Before the windows, which take their texts when they are made.
-  const UiTranslations translations(QLocale::system());
+  const UiTranslations translations(QLocale::system().uiLanguages());
 
   QtDialogs dialogs;
   TfDNA fDNA(dialogs);

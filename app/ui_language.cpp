@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace helixia {
 namespace {
@@ -15,8 +16,8 @@ bool IsSourceLanguage(const QLocale& language) {
 
 }  // namespace
 
-UiTranslations::UiTranslations(const QLocale& locale) {
-  for (const QString& name : locale.uiLanguages()) {
+UiTranslations::UiTranslations(const QStringList& uiLanguages) {
+  for (const QString& name : uiLanguages) {
     const QLocale language(name);
     if (IsSourceLanguage(language)) {
       return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -12,9 +13,10 @@ namespace helixia {
 
 class UiTranslations {
  public:
-  // Takes the first of the locale's UI languages that Helixia is translated into; one
-  // that is English, or none at all, keeps every text in its English source form.
-  explicit UiTranslations(const QLocale& locale);
+  // Takes the first of the UI languages (QLocale::uiLanguages(), most wanted first) that
+  // Helixia is translated into; reaching English, or no such language, keeps every text
+  // in its English source form.
+  explicit UiTranslations(const QStringList& uiLanguages);
   ~UiTranslations();
   UiTranslations(const UiTranslations&) = delete;
   UiTranslations& operator=(const UiTranslations&) = delete;
