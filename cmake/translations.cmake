@@ -47,7 +47,7 @@ endforeach()
 
 # The desktop entry's and the metainfo file's texts.
 set(pot ${WORK_DIR}/desktop.pot)
-run(${XGETTEXT} --from-code=UTF-8 --omit-header -o ${pot} ${DESKTOP_SOURCES})
+run(${XGETTEXT} --from-code=UTF-8 --omit-header --no-location -o ${pot} ${DESKTOP_SOURCES})
 foreach(po ${PO_FILES})
   get_filename_component(name ${po} NAME)
   if(MODE STREQUAL "update")

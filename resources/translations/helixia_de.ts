@@ -561,10 +561,12 @@ Version 1.0, die Autoren von Helixia, 2026</translation>
     </message>
     <message>
         <source>A random sequence can be at most %1 bases long. Please lower the lengths in &quot;Random sequence properties...&quot;.</source>
+        <extracomment>The quoted name is that of the Settings menu&apos;s item.</extracomment>
         <translation>Eine Zufallssequenz kann höchstens %1 Basen lang sein. Bitte verringern Sie die Längen unter „Eigenschaften der Zufallssequenzen...“.</translation>
     </message>
     <message>
         <source>DNA: %1</source>
+        <extracomment>%1 is the words of the sequence&apos;s FASTA header.</extracomment>
         <translation>DNA: %1</translation>
     </message>
     <message>
@@ -589,6 +591,7 @@ Version 1.0, die Autoren von Helixia, 2026</translation>
     </message>
     <message>
         <source>FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*</source>
+        <extracomment>Names and patterns alternate, split by &quot;|&quot;; only the names change.</extracomment>
         <translation>FASTA-Dateien|*.fasta;*.fas|Textdateien|*.txt|Alle Dateien|*.*</translation>
     </message>
     <message>
@@ -601,6 +604,7 @@ Version 1.0, die Autoren von Helixia, 2026</translation>
     </message>
     <message>
         <source>FASTA file|*.fasta|Text file|*.txt|Any file|*.*</source>
+        <extracomment>Names and patterns alternate, split by &quot;|&quot;; only the names change.</extracomment>
         <translation>FASTA-Datei|*.fasta|Textdatei|*.txt|Beliebige Datei|*.*</translation>
     </message>
     <message>

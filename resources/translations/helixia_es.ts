@@ -561,10 +561,12 @@ Versión 1.0, los autores de Helixia, 2026</translation>
     </message>
     <message>
         <source>A random sequence can be at most %1 bases long. Please lower the lengths in &quot;Random sequence properties...&quot;.</source>
+        <extracomment>The quoted name is that of the Settings menu&apos;s item.</extracomment>
         <translation>Una secuencia aleatoria puede tener como máximo %1 bases. Reduzca las longitudes en «Propiedades de las secuencias aleatorias...».</translation>
     </message>
     <message>
         <source>DNA: %1</source>
+        <extracomment>%1 is the words of the sequence&apos;s FASTA header.</extracomment>
         <translation>ADN: %1</translation>
     </message>
     <message>
@@ -589,6 +591,7 @@ Versión 1.0, los autores de Helixia, 2026</translation>
     </message>
     <message>
         <source>FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*</source>
+        <extracomment>Names and patterns alternate, split by &quot;|&quot;; only the names change.</extracomment>
         <translation>Archivos FASTA|*.fasta;*.fas|Archivos de texto|*.txt|Todos los archivos|*.*</translation>
     </message>
     <message>
@@ -601,6 +604,7 @@ Versión 1.0, los autores de Helixia, 2026</translation>
     </message>
     <message>
         <source>FASTA file|*.fasta|Text file|*.txt|Any file|*.*</source>
+        <extracomment>Names and patterns alternate, split by &quot;|&quot;; only the names change.</extracomment>
         <translation>Archivo FASTA|*.fasta|Archivo de texto|*.txt|Cualquier archivo|*.*</translation>
     </message>
     <message>

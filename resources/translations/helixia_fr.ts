@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Sequence translation report:</source>
-        <translation>Rapport de traduction de la séquence :</translation>
+        <translation>Rapport de traduction de la séquence&#xa0;:</translation>
     </message>
     <message>
         <source>Sequence length</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Molecular weight:</source>
-        <translation>Masse moléculaire :</translation>
+        <translation>Masse moléculaire&#xa0;:</translation>
     </message>
     <message>
         <source>ssDNA</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Base composition:</source>
-        <translation>Composition en bases :</translation>
+        <translation>Composition en bases&#xa0;:</translation>
     </message>
     <message>
         <source>Base count</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Random sequences properties:</source>
-        <translation>Propriétés des séquences aléatoires :</translation>
+        <translation>Propriétés des séquences aléatoires&#xa0;:</translation>
     </message>
     <message>
         <source>Minimum length</source>
@@ -441,27 +441,27 @@
     <name>helixia::FileError</name>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot load the file &quot;%1&quot;: %2</source>
-        <translation>Impossible de charger le fichier « %1 » : %2</translation>
+        <translation>Impossible de charger le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open the file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create the file &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer le fichier « %1 » : %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot save the file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;enregistrer le fichier « %1 » : %2</translation>
+        <translation>Impossible d&apos;enregistrer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -473,21 +473,21 @@
     </message>
     <message>
         <source>it is larger than %1 MiB</source>
-        <translation>il dépasse %1 Mio</translation>
+        <translation>il dépasse %1&#xa0;Mio</translation>
     </message>
 </context>
 <context>
     <name>helixia::IntegerText</name>
     <message>
         <source>&quot;%1&quot; is not a whole number from -2147483648 to 2147483647.</source>
-        <translation>« %1 » n&apos;est pas un nombre entier de -2147483648 à 2147483647.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier de -2147483648 à 2147483647.</translation>
     </message>
 </context>
 <context>
     <name>helixia::QtDialogs</name>
     <message>
         <source>Cannot open &quot;%1&quot;: no program to show it was found.</source>
-        <translation>Impossible d&apos;ouvrir « %1 » : aucun programme pour l&apos;afficher n&apos;a été trouvé.</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: aucun programme pour l&apos;afficher n&apos;a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -509,7 +509,7 @@
     <name>helixia::SequenceFile</name>
     <message>
         <source>File already exists. Do you want to override it?</source>
-        <translation>Le fichier existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save sequence</source>
@@ -517,18 +517,18 @@
     </message>
     <message>
         <source>No FASTA header found. Save anyway?</source>
-        <translation>Aucun en-tête FASTA trouvé. Enregistrer quand même ?</translation>
+        <translation>Aucun en-tête FASTA trouvé. Enregistrer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>helixia::SequenceReader</name>
     <message>
         <source>Invalid DNA sequence!</source>
-        <translation>Séquence d&apos;ADN non valide !</translation>
+        <translation>Séquence d&apos;ADN non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid RNA sequence!</source>
-        <translation>Séquence d&apos;ARN non valide !</translation>
+        <translation>Séquence d&apos;ARN non valide&#xa0;!</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -543,14 +543,14 @@
     </message>
     <message>
         <source>About &quot;Helixia&quot;</source>
-        <translation>À propos de « Helixia »</translation>
+        <translation>À propos de «&#xa0;Helixia&#xa0;»</translation>
     </message>
     <message>
         <source>Molecular biology:<byte value="xd"/>
 DNA properties, transcription and translation.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0, the Helixia authors, 2026</source>
-        <translation>Biologie moléculaire :<byte value="xd"/>
+        <translation>Biologie moléculaire&#xa0;:<byte value="xd"/>
 Propriétés de l&apos;ADN, transcription et traduction.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0, les auteurs de Helixia, 2026</translation>
@@ -561,15 +561,17 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
     </message>
     <message>
         <source>A random sequence can be at most %1 bases long. Please lower the lengths in &quot;Random sequence properties...&quot;.</source>
-        <translation>Une séquence aléatoire peut compter au plus %1 bases. Veuillez réduire les longueurs dans « Propriétés des séquences aléatoires... ».</translation>
+        <extracomment>The quoted name is that of the Settings menu&apos;s item.</extracomment>
+        <translation>Une séquence aléatoire peut compter au plus %1 bases. Veuillez réduire les longueurs dans «&#xa0;Propriétés des séquences aléatoires...&#xa0;».</translation>
     </message>
     <message>
         <source>DNA: %1</source>
-        <translation>ADN : %1</translation>
+        <extracomment>%1 is the words of the sequence&apos;s FASTA header.</extracomment>
+        <translation>ADN&#xa0;: %1</translation>
     </message>
     <message>
         <source>RNA: %1</source>
-        <translation>ARN : %1</translation>
+        <translation>ARN&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown DNA sequence</source>
@@ -589,6 +591,7 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
     </message>
     <message>
         <source>FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*</source>
+        <extracomment>Names and patterns alternate, split by &quot;|&quot;; only the names change.</extracomment>
         <translation>Fichiers FASTA|*.fasta;*.fas|Fichiers texte|*.txt|Tous les fichiers|*.*</translation>
     </message>
     <message>
@@ -601,6 +604,7 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
     </message>
     <message>
         <source>FASTA file|*.fasta|Text file|*.txt|Any file|*.*</source>
+        <extracomment>Names and patterns alternate, split by &quot;|&quot;; only the names change.</extracomment>
         <translation>Fichier FASTA|*.fasta|Fichier texte|*.txt|Tout fichier|*.*</translation>
     </message>
     <message>
@@ -629,7 +633,7 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
     </message>
     <message>
         <source>No start codon found!</source>
-        <translation>Aucun codon initiateur trouvé !</translation>
+        <translation>Aucun codon initiateur trouvé&#xa0;!</translation>
     </message>
 </context>
 <context>
