@@ -105,31 +105,31 @@
     </message>
     <message>
         <source>A or C or G</source>
-        <translation>A oder C oder G</translation>
+        <translation>A, C oder G</translation>
     </message>
     <message>
         <source>A or C or T</source>
-        <translation>A oder C oder T</translation>
+        <translation>A, C oder T</translation>
     </message>
     <message>
         <source>A or C or U</source>
-        <translation>A oder C oder U</translation>
+        <translation>A, C oder U</translation>
     </message>
     <message>
         <source>A or G or T</source>
-        <translation>A oder G oder T</translation>
+        <translation>A, G oder T</translation>
     </message>
     <message>
         <source>A or G or U</source>
-        <translation>A oder G oder U</translation>
+        <translation>A, G oder U</translation>
     </message>
     <message>
         <source>C or G or T</source>
-        <translation>C oder G oder T</translation>
+        <translation>C, G oder T</translation>
     </message>
     <message>
         <source>C or G or U</source>
-        <translation>C oder G oder U</translation>
+        <translation>C, G oder U</translation>
     </message>
     <message>
         <source>any</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>A or G or C or T</source>
-        <translation>A oder G oder C oder T</translation>
+        <translation>A, G, C oder T</translation>
     </message>
     <message>
         <source>A or G or C or U</source>
-        <translation>A oder G oder C oder U</translation>
+        <translation>A, G, C oder U</translation>
     </message>
     <message>
         <source>Close</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>3-letter code</source>
-        <translation>Dreibuchstabencode</translation>
+        <translation>3-Buchstaben</translation>
     </message>
     <message>
         <source>Sequence translation report:</source>

@@ -105,31 +105,31 @@
     </message>
     <message>
         <source>A or C or G</source>
-        <translation>A o C o G</translation>
+        <translation>A, C o G</translation>
     </message>
     <message>
         <source>A or C or T</source>
-        <translation>A o C o T</translation>
+        <translation>A, C o T</translation>
     </message>
     <message>
         <source>A or C or U</source>
-        <translation>A o C o U</translation>
+        <translation>A, C o U</translation>
     </message>
     <message>
         <source>A or G or T</source>
-        <translation>A o G o T</translation>
+        <translation>A, G o T</translation>
     </message>
     <message>
         <source>A or G or U</source>
-        <translation>A o G o U</translation>
+        <translation>A, G o U</translation>
     </message>
     <message>
         <source>C or G or T</source>
-        <translation>C o G o T</translation>
+        <translation>C, G o T</translation>
     </message>
     <message>
         <source>C or G or U</source>
-        <translation>C o G o U</translation>
+        <translation>C, G o U</translation>
     </message>
     <message>
         <source>any</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>A or G or C or T</source>
-        <translation>A o G o C o T</translation>
+        <translation>A, G, C o T</translation>
     </message>
     <message>
         <source>A or G or C or U</source>
-        <translation>A o G o C o U</translation>
+        <translation>A, G, C o U</translation>
     </message>
     <message>
         <source>Close</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>3-letter code</source>
-        <translation>Código de 3 letras</translation>
+        <translation>3 letras</translation>
     </message>
     <message>
         <source>Sequence translation report:</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Sequence length</source>
-        <translation>Longitud de la secuencia</translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>bases</source>

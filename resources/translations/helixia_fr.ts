@@ -105,31 +105,31 @@
     </message>
     <message>
         <source>A or C or G</source>
-        <translation>A ou C ou G</translation>
+        <translation>A, C ou G</translation>
     </message>
     <message>
         <source>A or C or T</source>
-        <translation>A ou C ou T</translation>
+        <translation>A, C ou T</translation>
     </message>
     <message>
         <source>A or C or U</source>
-        <translation>A ou C ou U</translation>
+        <translation>A, C ou U</translation>
     </message>
     <message>
         <source>A or G or T</source>
-        <translation>A ou G ou T</translation>
+        <translation>A, G ou T</translation>
     </message>
     <message>
         <source>A or G or U</source>
-        <translation>A ou G ou U</translation>
+        <translation>A, G ou U</translation>
     </message>
     <message>
         <source>C or G or T</source>
-        <translation>C ou G ou T</translation>
+        <translation>C, G ou T</translation>
     </message>
     <message>
         <source>C or G or U</source>
-        <translation>C ou G ou U</translation>
+        <translation>C, G ou U</translation>
     </message>
     <message>
         <source>any</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>A or G or C or T</source>
-        <translation>A ou G ou C ou T</translation>
+        <translation>A, G, C ou T</translation>
     </message>
     <message>
         <source>A or G or C or U</source>
-        <translation>A ou G ou C ou U</translation>
+        <translation>A, G, C ou U</translation>
     </message>
     <message>
         <source>Close</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>3-letter code</source>
-        <translation>Code à 3 lettres</translation>
+        <translation>Code 3 lettres</translation>
     </message>
     <message>
         <source>Sequence translation report:</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Sequence length</source>
-        <translation>Longueur de la séquence</translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>bases</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Minimum length</source>
-        <translation>Longueur minimale</translation>
+        <translation>Longueur min.</translation>
     </message>
     <message>
         <source>bases</source>
@@ -414,15 +414,15 @@
     </message>
     <message>
         <source>Maximum length</source>
-        <translation>Longueur maximale</translation>
+        <translation>Longueur max.</translation>
     </message>
     <message>
         <source>Uncertain bases</source>
-        <translation>Bases incertaines</translation>
+        <translation>Bases ambiguës</translation>
     </message>
     <message>
         <source> Unknown bases only</source>
-        <translation> Bases inconnues seulement</translation>
+        <translation> Bases inconnues seules</translation>
     </message>
     <message>
         <source>Cancel</source>
