@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QTimer>
 #include <csignal>
 
+#include "app/command_line.h"
 #include "app/desktop_identity.h"
 #include "app/termination_signal.h"
 #include "app/ui_language.h"
@@ -26,6 +28,17 @@ PrivateSettingsFolder::PrivateSettingsFolder() {
 
 int RunHelixia(int argc, char** argv) {
   IgnoreFileSizeSignal();
+  CommandLine commandLine;
+  {
+    // Only the windows need a display: --help, --version and a wrong option do not.
+    const QCoreApplication reading(argc, argv);
+    const UiTranslations translations(QLocale::system().uiLanguages());
+    commandLine = ParseCommandLine(QCoreApplication::arguments());
+  }
+  if (commandLine.exitCode) {
+    WriteAnswer(commandLine);
+    return *commandLine.exitCode;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Helixia"));
   ApplyDesktopIdentity();
@@ -44,6 +57,8 @@ int RunHelixia(int argc, char** argv) {
 
   const TerminationSignal termination(fDNA);
   fDNA.show();
+  // The files load once the window is up, so that their messages open over it.
+  QTimer::singleShot(0, &fDNA, [&fDNA, &commandLine] { fDNA.OpenFiles(commandLine.files); });
   return QApplication::exec();
 }
 

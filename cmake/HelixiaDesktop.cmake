@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration: the application id shared by the desktop entry, the metainfo
-# file, the icon and the program, and the installation of the data files.
+# file, the MIME type file, the icon and the program, and the installation of the data
+# files and the manual page.
 
 include(GNUInstallDirs)
 
@@ -12,6 +13,20 @@ set(HELIXIA_SCREENSHOT_URL "https://example.org/helixia/screenshot.png"
     CACHE STRING "Web address of docs/screenshot.png named in the AppStream metainfo file")
 
 find_program(HELIXIA_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(HELIXIA_GZIP gzip REQUIRED)
+
+# Compresses <file> into <file>.gz at build time as Debian wants it (-9, no name or time
+# stamp, so the bytes do not change from build to build) and installs it into <destination>.
+function(helixia_install_gzipped file destination)
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${file}.gz
+    COMMAND ${HELIXIA_GZIP} -9nkf ${file}
+    DEPENDS ${file}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  add_custom_target(helixia_gzip_${name} ALL DEPENDS ${file}.gz)
+  install(FILES ${file}.gz DESTINATION ${destination})
+endfunction()
 
 # The translations, those of the desktop entry and the metainfo file among them.
 include(${CMAKE_CURRENT_LIST_DIR}/HelixiaTranslations.cmake)
@@ -50,12 +65,24 @@ configure_file(${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.metainfo.xml.in ${helixi
 helixia_merge_desktop_translations(--desktop ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.desktop
                                    ${HELIXIA_DESKTOP_ENTRY})
 helixia_merge_desktop_translations(--xml ${helixia_metainfo_english} ${HELIXIA_METAINFO})
-add_custom_target(helixia_desktop_files ALL DEPENDS ${HELIXIA_DESKTOP_ENTRY} ${HELIXIA_METAINFO})
+set(HELIXIA_MIME_TYPE ${PROJECT_BINARY_DIR}/${HELIXIA_APP_ID}.mime.xml)
+helixia_merge_desktop_translations(--xml ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.mime.xml
+                                   ${HELIXIA_MIME_TYPE})
+add_custom_target(helixia_desktop_files ALL
+                  DEPENDS ${HELIXIA_DESKTOP_ENTRY} ${HELIXIA_METAINFO} ${HELIXIA_MIME_TYPE})
 
 install(FILES ${HELIXIA_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The FASTA file type, so that the file manager offers Helixia for sequence files.
+install(FILES ${HELIXIA_MIME_TYPE}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${HELIXIA_APP_ID}.xml)
 install(FILES ${HELIXIA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${HELIXIA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The program looks for its help pages in ../share/helixia beside its own folder.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/helixia
         OPTIONAL)
+
+set(HELIXIA_MAN_PAGE ${PROJECT_BINARY_DIR}/helixia.1)
+configure_file(${PROJECT_SOURCE_DIR}/resources/man/helixia.1.in ${HELIXIA_MAN_PAGE} @ONLY)
+helixia_install_gzipped(${HELIXIA_MAN_PAGE} ${CMAKE_INSTALL_MANDIR}/man1)

@@ -10,6 +10,14 @@ if(HELIXIA_FUZZ)
 elseif(HELIXIA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+else()
+  # Debian's hardening for the optimised builds that are run and packaged: checked string
+  # and memory calls (which need the optimiser), stack guards, and relocations made
+  # read-only before the program starts.
+  set(helixia_optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+  add_compile_options($<${helixia_optimised}:-D_FORTIFY_SOURCE=2>
+                      $<${helixia_optimised}:-fstack-protector-strong>)
+  add_link_options($<${helixia_optimised}:-Wl,-z,relro,-z,now>)
 endif()
 
 # The project's own code builds warning-free; third-party code is not held to it.

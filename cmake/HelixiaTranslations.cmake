@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The translations: Qt Linguist files for the program's texts, compiled into its
-# resources under :/i18n, and gettext files for the desktop entry and the metainfo file,
-# merged into them at build time. Every build checks that each language is complete.
+# resources under :/i18n, and gettext files for the desktop entry, the metainfo file and
+# the FASTA file type, merged into them at build time. Every build checks that each
+# language is complete.
 
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 find_program(HELIXIA_MSGFMT msgfmt REQUIRED)
@@ -28,9 +29,11 @@ foreach(folder ${HELIXIA_TRANSLATED_FOLDERS})
   list(APPEND helixia_translated_sources ${sources})
 endforeach()
 
-# The desktop entry and the metainfo template: the texts of the gettext files.
+# The desktop entry, the metainfo template and the FASTA file type: the texts of the
+# gettext files.
 set(HELIXIA_DESKTOP_SOURCES ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.desktop
-                            ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.metainfo.xml.in)
+                            ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.metainfo.xml.in
+                            ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.mime.xml)
 
 # A command line would split the lists at their ";": they travel joined by "|".
 set(helixia_translation_tools

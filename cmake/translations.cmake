@@ -21,7 +21,9 @@ function(run)
   set(run_output "${output}" PARENT_SCOPE)
 endfunction()
 
-set(problems)
+# What is still to do, a line each. Texts may hold ";", which a CMake list would split at,
+# so they are kept as @semicolon@ until the lines are shown.
+set(problems "")
 
 # The program's texts.
 foreach(ts ${TS_FILES})
@@ -34,18 +36,19 @@ foreach(ts ${TS_FILES})
   run(${LUPDATE} -silent -no-obsolete -locations none -I . ${FOLDERS} -ts ${target})
   file(READ ${target} updated)
   file(READ ${ts} original)
+  string(REPLACE ";" "@semicolon@" messages "${updated}${original}")
   # A message whose translation is unfinished, or kept while its text is gone.
   string(REGEX MATCHALL
          "<source>[^<]*</source>[^<]*(<[a-z]*comment>[^<]*</[a-z]*comment>[^<]*)*<translation type=\"(unfinished|vanished|obsolete)\""
-         open "${updated}${original}")
+         open "${messages}")
   list(REMOVE_DUPLICATES open)
   foreach(entry ${open})
     string(REGEX REPLACE "^<source>([^<]*)</source>.*type=\"([a-z]+)\"$" "\\2: \\1" entry "${entry}")
-    list(APPEND problems "${name}: ${entry}")
+    string(APPEND problems "\n  ${name}: ${entry}")
   endforeach()
 endforeach()
 
-# The desktop entry's and the metainfo file's texts.
+# The texts of the desktop entry, the metainfo file and the FASTA file type.
 set(pot ${WORK_DIR}/desktop.pot)
 run(${XGETTEXT} --from-code=UTF-8 --omit-header --no-location -o ${pot} ${DESKTOP_SOURCES})
 foreach(po ${PO_FILES})
@@ -60,23 +63,23 @@ foreach(po ${PO_FILES})
   foreach(kind untranslated only-fuzzy only-obsolete)
     run(${MSGATTRIB} --${kind} ${merged})
     if(NOT run_output STREQUAL "")
-      string(REGEX MATCHALL "\n(#~ )?msgid \"[^\n]*" entries "\n${run_output}")
+      string(REPLACE ";" "@semicolon@" output "${run_output}")
+      string(REGEX MATCHALL "\n(#~ )?msgid \"[^\n]*" entries "\n${output}")
       foreach(entry ${entries})
         string(REGEX REPLACE "^\n(#~ )?msgid " "" entry "${entry}")
         if(NOT entry STREQUAL "\"\"")
-          list(APPEND problems "${name}: ${kind}: ${entry}")
+          string(APPEND problems "\n  ${name}: ${kind}: ${entry}")
         endif()
       endforeach()
     endif()
   endforeach()
 endforeach()
 
+string(REPLACE "@semicolon@" ";" listed "${problems}")
 if(MODE STREQUAL "update" AND problems)
-  list(JOIN problems "\n  " listed)
-  message(STATUS "To translate:\n  ${listed}")
+  message(STATUS "To translate:${listed}")
 elseif(problems)
-  list(JOIN problems "\n  " listed)
   message(FATAL_ERROR
           "Translations are incomplete (build the target helixia_update_translations, then "
-          "translate what it marks unfinished and remove what is vanished or obsolete):\n  ${listed}")
+          "translate what it marks unfinished and remove what is vanished or obsolete):${listed}")
 endif()

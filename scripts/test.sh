@@ -2,12 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (benchmarks included, so they never rot), builds the
-# libFuzzer target with clang, runs clang-tidy over the project's own code (any finding
-# fails) and runs every test, the bounded fuzz run among them.
+# libFuzzer target with clang and the Debian package, checks the sources' format and runs
+# clang-tidy over the project's own code (any finding fails), and runs every test, the bounded fuzz run and lintian on
+# the package among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+
+scripts/package.sh
 
 fuzz_build=build/fuzz
 cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
@@ -16,8 +19,11 @@ cmake --build "$fuzz_build"
 
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHELIXIA_SANITIZE=ON \
-  -DHELIXIA_FUZZER_PROGRAM="$PWD/$fuzz_build/tests/fuzz/sequence_text_fuzz"
+  -DHELIXIA_FUZZER_PROGRAM="$PWD/$fuzz_build/tests/fuzz/sequence_text_fuzz" \
+  -DHELIXIA_PACKAGE_BUILD="$PWD/build/package"
 cmake --build "$build"
+# Every source file as clang-format writes it.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 # The build's compile commands are GCC's; clang skips the warning flags it does not know.
 run-clang-tidy -p "$build" -quiet -extra-arg=-Wno-unknown-warning-option \
   "$PWD/(app|core|text|ui|tests|bench)/"

@@ -58,7 +58,8 @@ std::size_t AsciiPrefix(std::string_view text) {
 
 std::string FromUtf16(std::string_view bytes, QStringDecoder::Encoding encoding) {
   QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-  const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  const QString text =
+      decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   return text.toStdString();
 }
 

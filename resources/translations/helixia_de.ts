@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Helixia, a molecular biology teaching tool: DNA properties, transcription and translation.</source>
+        <translation>Helixia, ein Lernprogramm für Molekularbiologie: DNA-Eigenschaften, Transkription und Translation.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version of Helixia.</source>
+        <translation>Die Version von Helixia anzeigen.</translation>
+    </message>
+    <message>
+        <source>A FASTA or text file to load into the DNA box, or into the RNA box when it holds an RNA sequence.</source>
+        <translation>Eine FASTA- oder Textdatei, die in das DNA-Feld geladen wird, oder in das RNA-Feld, wenn sie eine RNA-Sequenz enthält.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name the help text gives the file argument.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+</context>
+<context>
     <name>TfBases</name>
     <message>
         <source>Nucleic acids code table</source>
@@ -634,6 +664,10 @@ Version 1.0, die Autoren von Helixia, 2026</translation>
     <message>
         <source>No start codon found!</source>
         <translation>Kein Startcodon gefunden!</translation>
+    </message>
+    <message>
+        <source>Several files were named. One file at a time can be loaded, so only the first one is.</source>
+        <translation>Es wurden mehrere Dateien genannt. Es kann immer nur eine Datei geladen werden, daher nur die erste.</translation>
     </message>
 </context>
 <context>

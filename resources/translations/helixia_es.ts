@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Helixia, a molecular biology teaching tool: DNA properties, transcription and translation.</source>
+        <translation>Helixia, una herramienta didáctica de biología molecular: propiedades del ADN, transcripción y traducción.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version of Helixia.</source>
+        <translation>Mostrar la versión de Helixia.</translation>
+    </message>
+    <message>
+        <source>A FASTA or text file to load into the DNA box, or into the RNA box when it holds an RNA sequence.</source>
+        <translation>Un archivo FASTA o de texto que se carga en el cuadro de ADN, o en el de ARN si contiene una secuencia de ARN.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Pruebe «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name the help text gives the file argument.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+</context>
+<context>
     <name>TfBases</name>
     <message>
         <source>Nucleic acids code table</source>
@@ -634,6 +664,10 @@ Versión 1.0, los autores de Helixia, 2026</translation>
     <message>
         <source>No start codon found!</source>
         <translation>¡No se encontró ningún codón de inicio!</translation>
+    </message>
+    <message>
+        <source>Several files were named. One file at a time can be loaded, so only the first one is.</source>
+        <translation>Se han indicado varios archivos. Solo se puede cargar un archivo cada vez, así que solo se carga el primero.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Helixia, a molecular biology teaching tool: DNA properties, transcription and translation.</source>
+        <translation>Helixia, un outil d&apos;enseignement de la biologie moléculaire&#xa0;: propriétés de l&apos;ADN, transcription et traduction.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the version of Helixia.</source>
+        <translation>Afficher la version de Helixia.</translation>
+    </message>
+    <message>
+        <source>A FASTA or text file to load into the DNA box, or into the RNA box when it holds an RNA sequence.</source>
+        <translation>Un fichier FASTA ou texte à charger dans la zone ADN, ou dans la zone ARN s&apos;il contient une séquence d&apos;ARN.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name the help text gives the file argument.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+</context>
+<context>
     <name>TfBases</name>
     <message>
         <source>Nucleic acids code table</source>
@@ -634,6 +664,10 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
     <message>
         <source>No start codon found!</source>
         <translation>Aucun codon initiateur trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Several files were named. One file at a time can be loaded, so only the first one is.</source>
+        <translation>Plusieurs fichiers ont été indiqués. Un seul fichier peut être chargé à la fois, seul le premier l&apos;est donc.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_line.h"
 #include "scripted_dialogs.h"
 #include "ui/bases/tf_bases.h"
 #include "ui/dna/tf_dna.h"
@@ -126,6 +127,7 @@ struct LanguageCase {
   const char* readingFrame;
   const char* readerMessage;  // the reader's rejection of an invalid DNA
   const char* qtYes;          // Qt's own Yes button, from Qt's translation
+  const char* helpOption;     // the --help line of the command line's help
 };
 
 class Language : public ::testing::TestWithParam<LanguageCase> {};
@@ -145,6 +147,9 @@ TEST_P(Language, EveryWindowShowsTheTranslationAndTheReaderSpeaksIt) {
   EXPECT_EQ(translated.Find<QPushButton>("btLoadDNA").text().toStdString(), language.loadButton);
   EXPECT_EQ(translated.Find<QLabel>("laRFrame").text().toStdString(), language.readingFrame);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), language.qtYes);
+  const QString help =
+      ParseCommandLine({QStringLiteral("helixia"), QStringLiteral("--help")}).output;
+  EXPECT_TRUE(help.contains(QString::fromUtf8(language.helpOption))) << help.toStdString();
 
   translated.FillDna("ACGTX");
   QTest::mouseClick(&translated.Find<QPushButton>("btTranscription"), Qt::LeftButton);
@@ -154,12 +159,14 @@ TEST_P(Language, EveryWindowShowsTheTranslationAndTheReaderSpeaksIt) {
 INSTANTIATE_TEST_SUITE_P(
     Translations, Language,
     ::testing::Values(LanguageCase{"de", "&Datei", "Laden", "Leseraster",
-                                   "Datenfehler|Ungültige DNA-Sequenz!|error", "&Ja"},
+                                   "Datenfehler|Ungültige DNA-Sequenz!|error", "&Ja",
+                                   "-h, --help     Diese Hilfe anzeigen."},
                       LanguageCase{"fr", "&Fichier", "Charger", "Cadre de lecture",
                                    "Erreur de données|Séquence d'ADN non valide\u00a0!|error",
-                                   "&Oui"},
+                                   "&Oui", "-h, --help     Afficher cette aide."},
                       LanguageCase{"es", "&Archivo", "Cargar", "Marco de lectura",
-                                   "Error de datos|¡Secuencia de ADN no válida!|error", "&Sí"}),
+                                   "Error de datos|¡Secuencia de ADN no válida!|error", "&Sí",
+                                   "-h, --help     Mostrar esta ayuda."}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.language; });
 
 // The English of the program as it was before it could be translated, under C or any

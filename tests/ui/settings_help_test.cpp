@@ -227,7 +227,8 @@ TEST(HelpPages, ApplicationHelpIsSelfContainedAndNamesEveryCommand) {
       "Polypeptide sequence", "Sequence translation report:",
       // the messages
       "Invalid DNA sequence!", "Invalid RNA sequence!", "No start codon found!",
-      "File already exists. Do you want to override it?", "No FASTA header found. Save anyway?"};
+      "File already exists. Do you want to override it?", "No FASTA header found. Save anyway?",
+      "Several files were named. One file at a time can be loaded, so only the first one is."};
   const QString text = page.text.simplified();
   for (const char* caption : captions) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;

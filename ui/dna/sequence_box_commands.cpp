@@ -8,6 +8,7 @@
 #include "text/sequence_file.h"
 #include "text/sequence_reader.h"
 #include "text/text_file_loader.h"
+#include "ui/dialogs/command_guard.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/widgets/sequence_box.h"
 #include "ui_tf_dna.h"
@@ -118,7 +119,37 @@ void TfDNA::LoadBox(SequenceKind kind) {
 void TfDNA::LoadFile(SequenceKind kind, const QString& path) {
   sOpenDir = FolderOfFile(path.toStdString());
   // Read before the boxes are emptied: a file that cannot be read costs nothing typed.
-  std::string text = LoadTextFile(path.toStdString());
+  LoadText(kind, LoadTextFile(path.toStdString()));
+}
+
+void TfDNA::OpenFiles(const QStringList& paths) {
+  if (paths.isEmpty()) {
+    return;
+  }
+  RunCommand(this, dialogs_, [this, &paths] {
+    sOpenDir = FolderOfFile(paths.constFirst().toStdString());
+    std::string text = LoadTextFile(paths.constFirst().toStdString());
+    const SequenceKind kind = OnlyRnaAccepts(text) ? SequenceKind::RNA : SequenceKind::DNA;
+    LoadText(kind, std::move(text));
+  });
+  // Told over the loaded file, which shows which one was taken.
+  if (paths.size() > 1) {
+    dialogs_.Message(this, tr("Load sequence"),
+                     tr("Several files were named. One file at a time can be loaded, so only "
+                        "the first one is."),
+                     MessageIcon::Information);
+  }
+}
+
+bool TfDNA::OnlyRnaAccepts(std::string_view text) const {
+  DeferredNotices unshown;
+  const auto accepts = [&](SequenceKind kind) {
+    return !ReadSequenceText(kind, text, bLowercase, bExtended, unshown).sequence.empty();
+  };
+  return !accepts(SequenceKind::DNA) && accepts(SequenceKind::RNA);
+}
+
+void TfDNA::LoadText(SequenceKind kind, std::string text) {
   EmptyBoxes({ui_->edDNA, ui_->edRNA, ui_->edProtein});
   ui_->edTranslation->clear();
   SetCaption({});

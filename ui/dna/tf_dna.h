@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/alphabet.h"
 #include "core/random_generator.h"
@@ -44,6 +46,11 @@ class TfDNA : public QMainWindow {
   // window's own generator unless another source is handed in (tests script draws).
   void UseRandomDialog(TfRSeq& rseq);
   void UseRandomSource(RandomSource& random);
+
+  // Loads the files named on the command line: the first one as the DNA box's Load
+  // would after its dialog, or as the RNA box's when only the RNA reader accepts its
+  // text. Several files are told to be one too many.
+  void OpenFiles(const QStringList& paths);
 
   // The window's state; FormCreate sets the settings and folders.
   std::int32_t iRandomMin = 0;
@@ -107,6 +114,9 @@ class TfDNA : public QMainWindow {
   // Loads a file into the kind's box, from the Load button or a file dropped on the box.
   void LoadBox(SequenceKind kind);
   void LoadFile(SequenceKind kind, const QString& path);
+  void LoadText(SequenceKind kind, std::string text);
+  // Whether the text is rejected as DNA but gives an RNA sequence; nothing is shown.
+  bool OnlyRnaAccepts(std::string_view text) const;
   void BoxFilesDropped();
   // Empties the boxes as the program's doing: they count as unchanged by the user.
   void EmptyBoxes(std::initializer_list<SequenceEdit*> boxes);
