@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Throughput of the sequence core on a 10 Mbp input. Run with repetitions, e.g.
+// Throughput of the sequence core on a 10 Mbp input, and of motif search at 100 Mbp. Run
+// with repetitions, e.g.
 //   helixia_core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 
 #include "core/alphabet.h"
 #include "core/composition.h"
+#include "core/motif_search.h"
 #include "core/random_sequence.h"
 #include "core/transcription.h"
 #include "core/translation.h"
@@ -27,6 +29,18 @@ const std::string& Dna() {
 const std::string& Rna() {
   static const std::string rna = Transcribe(Dna());
   return rna;
+}
+
+// Drawn like the 10 Mbp one with seed 1, so a tool measured beside it can be given the
+// same sequence.
+const std::string& GenomeSizedDna() {
+  static const std::string dna = [] {
+    constexpr std::int32_t kGenomeLength = 100'000'000;
+    RandomGenerator generator(1);
+    return RandomSequence(SequenceKind::DNA, kGenomeLength, kGenomeLength, 0, false, generator)
+        .sequence;
+  }();
+  return dna;
 }
 
 TGeneticCode StandardCode() {
@@ -84,6 +98,25 @@ void BM_RandomSequence(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kLength);
 }
 
+// A 6-base motif at 100 Mbp, every match counted and the first one asked for.
+void FindSixBases(benchmark::State& state, std::string_view motif, bool bothStrands) {
+  const std::string& dna = GenomeSizedDna();
+  std::size_t count = 0;
+  for (auto _ : state) {
+    const MotifSearchResult result =
+        FindMotif(SequenceKind::DNA, dna, motif, {.bothStrands = bothStrands});
+    count = result.matches.Count();
+    benchmark::DoNotOptimize(result.matches.NextFrom(0));
+  }
+  state.counters["matches"] = static_cast<double>(count);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(dna.size()));
+}
+void BM_FindMotifBothStrands(benchmark::State& state) { FindSixBases(state, "TTGACA", true); }
+void BM_FindMotifPalindrome(benchmark::State& state) { FindSixBases(state, "GAATTC", true); }
+void BM_FindMotifOneStrand(benchmark::State& state) { FindSixBases(state, "TTGACA", false); }
+void BM_FindMotifAmbiguous(benchmark::State& state) { FindSixBases(state, "TTGNCR", true); }
+
 BENCHMARK(BM_IsValidSequence)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReverseComplement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Transcribe)->Unit(benchmark::kMillisecond);
@@ -92,6 +125,10 @@ BENCHMARK(BM_Translate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountBases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MolecularWeight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomSequence)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindMotifBothStrands)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindMotifPalindrome)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindMotifOneStrand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindMotifAmbiguous)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace helixia

@@ -54,9 +54,13 @@ std::string_view KindWord(SequenceKind kind) {
 }
 
 bool IsValidSequence(SequenceKind kind, std::string_view sequence, bool extended) {
+  return FirstInvalidCode(kind, sequence, extended) == sequence.size();
+}
+
+std::size_t FirstInvalidCode(SequenceKind kind, std::string_view sequence, bool extended) {
   const CodeTable& table = TableOf(kind);
   const std::uint8_t wanted = extended ? kExtended : kStandard;
-  // Blocks keep the inner loop branch-free; the first bad block ends the check.
+  // Blocks keep the inner loop branch-free; only the first bad block is searched.
   constexpr std::size_t kBlock = 4096;
   const auto* bytes = reinterpret_cast<const unsigned char*>(sequence.data());
   for (std::size_t begin = 0; begin < sequence.size(); begin += kBlock) {
@@ -66,10 +70,13 @@ bool IsValidSequence(SequenceKind kind, std::string_view sequence, bool extended
       all &= table[bytes[i]];
     }
     if (all == 0) {
-      return false;
+      return static_cast<std::size_t>(
+          std::find_if(bytes + begin, bytes + end,
+                       [&](unsigned char byte) { return (table[byte] & wanted) == 0; }) -
+          bytes);
     }
   }
-  return true;
+  return sequence.size();
 }
 
 }  // namespace helixia

@@ -21,4 +21,9 @@ inline constexpr std::string_view RNACodes = "ACGUMRWSYKVHDBN";
 // non-empty sequence is invalid. The empty sequence is always valid.
 [[nodiscard]] bool IsValidSequence(SequenceKind kind, std::string_view sequence, bool extended);
 
+// The index of the first character that IsValidSequence refuses, or the sequence's size
+// when it refuses none.
+[[nodiscard]] std::size_t FirstInvalidCode(SequenceKind kind, std::string_view sequence,
+                                           bool extended);
+
 }  // namespace helixia

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/sequence_display.h"
 
+#include "core/utf8.h"
+
 namespace helixia {
 namespace {
 
 constexpr std::size_t kLongestShownHeader = 90;
 constexpr std::size_t kCutHeaderLength = 87;
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 

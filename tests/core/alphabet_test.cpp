@@ -35,6 +35,7 @@ class IsValidSequenceTest : public ::testing::TestWithParam<ValidityCase> {};
 TEST_P(IsValidSequenceTest, AcceptsExactlyTheAllowedCodes) {
   const ValidityCase& c = GetParam();
   EXPECT_EQ(IsValidSequence(c.kind, c.sequence, c.extended), c.valid) << c.sequence;
+  EXPECT_EQ(FirstInvalidCode(c.kind, c.sequence, c.extended) == c.sequence.size(), c.valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +76,17 @@ std::vector<ValidityCase> ExtendedCodesWithExtendedOff() {
 
 INSTANTIATE_TEST_SUITE_P(ExtendedOff, IsValidSequenceTest,
                          ::testing::ValuesIn(ExtendedCodesWithExtendedOff()));
+
+TEST(FirstInvalidCode, IsTheIndexOfTheFirstRefusedCharacter) {
+  const std::string longValid(5000, 'C');
+  EXPECT_EQ(FirstInvalidCode(SequenceKind::DNA, "ACGTN", false), 4U);
+  EXPECT_EQ(FirstInvalidCode(SequenceKind::DNA, "ACGTN", true), 5U);
+  EXPECT_EQ(FirstInvalidCode(SequenceKind::RNA, "UUTAT", true), 2U);
+  EXPECT_EQ(FirstInvalidCode(SequenceKind::DNA, "aC", true), 0U);
+  EXPECT_EQ(FirstInvalidCode(SequenceKind::DNA, longValid + "u" + "x", true), 5000U);
+  EXPECT_EQ(FirstInvalidCode(SequenceKind::DNA, std::string(4095, 'A') + "-", true), 4095U);
+  EXPECT_EQ(FirstInvalidCode(SequenceKind::PROT, "MA", true), 0U);
+}
 
 }  // namespace
 }  // namespace helixia

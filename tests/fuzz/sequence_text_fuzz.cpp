@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes reading and displaying sequence text. Byte 0 picks the kind and the settings,
 // byte 1 the codes per line, the rest is the box's text. Any accepted DNA or RNA text,
-// displayed and read back, must give the same sequence and the shortened header.
+// displayed and read back, must give the same sequence and the shortened header. A first
+// invalid character is found exactly when the reader rejects the text, and every code
+// read maps back to the byte of the text it came from.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "memory_text_box.h"
+#include "text/code_locator.h"
+#include "text/invalid_character.h"
 #include "text/sequence_display.h"
 #include "text/sequence_reader.h"
 
@@ -43,12 +47,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CountingPrompter prompter;
   const helixia::SequenceText read =
       helixia::ReadSequenceText(kind, text, lowercase, extended, prompter);
+  const bool rejected = prompter.notices > 0;
+  Require(helixia::FirstInvalidCharacter(kind, text, lowercase, extended).has_value() == rejected);
+  helixia::CodeLocator locator(text);
+  const bool upperCased = lowercase && kind != SequenceKind::PROT;
+  for (std::size_t k = 0; k < read.sequence.size(); ++k) {
+    const char byte = text[locator.OffsetOf(k)];
+    const bool lower = byte >= 'a' && byte <= 'z';
+    Require((upperCased && lower ? static_cast<char>(byte - 'a' + 'A') : byte) == read.sequence[k]);
+  }
+
   const std::string shown = helixia::ShortenHeader(read.header);
   Require(helixia::ShortenHeader(shown) == shown);
 
   helixia::MemoryTextBox box;
   helixia::DisplaySequence(box, read.header, read.sequence, codesPerLine, true);
-  if (kind == SequenceKind::PROT || prompter.notices > 0) {
+  if (kind == SequenceKind::PROT || rejected) {
     return 0;
   }
   const helixia::SequenceText again =
