@@ -6,7 +6,6 @@
 
 #include <QSocketNotifier>
 #include <QWidget>
-#include <csignal>
 
 namespace helixia {
 namespace {
@@ -23,7 +22,7 @@ void OnTerminate(int) {
 
 TerminationSignal::TerminationSignal(QWidget& window) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalEnds) != 0) {
-    return;  // SIGTERM then ends the program as it would without this
+    return;  // the signals then end the program as they would without this
   }
   notifier_ = new QSocketNotifier(signalEnds[1], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, &window, [&window] {
@@ -35,11 +34,23 @@ TerminationSignal::TerminationSignal(QWidget& window) {
   action.sa_handler = OnTerminate;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+    struct sigaction before {};
+    if (sigaction(kEndingSignals[i], nullptr, &before) != 0 || before.sa_handler == SIG_IGN) {
+      continue;
+    }
+    if (sigaction(kEndingSignals[i], &action, nullptr) == 0) {
+      previous_[i] = before;
+    }
+  }
 }
 
 TerminationSignal::~TerminationSignal() {
-  std::signal(SIGTERM, SIG_DFL);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
+    if (previous_[i]) {
+      sigaction(kEndingSignals[i], &*previous_[i], nullptr);
+    }
+  }
   for (int& end : signalEnds) {
     if (end >= 0) {
       ::close(end);

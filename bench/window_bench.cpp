@@ -41,7 +41,7 @@ class FixedDialogs final : public Dialogs {
   QString InputText(QWidget*, const QString&, const QString&, const QString& text) override {
     return text;
   }
-  void OpenUrl(const QUrl&) override {}
+  void OpenUrl(QWidget*, const QUrl&) override {}
   void ShowModal(QDialog&) override {}
 
   QString file;

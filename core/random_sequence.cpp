@@ -73,10 +73,15 @@ void FillCodons(std::string& sequence, Source& random, std::int64_t drawnLength,
   }
 }
 
+// Rounded to the nearest: a remainder of 2 rounds up, 1 rounds down.
+std::int64_t CodonCount(std::int64_t drawnLength) {
+  return std::max<std::int64_t>((drawnLength + 1) / 3, 0);
+}
+
 }  // namespace
 
 std::int64_t LargestRandomLength(std::int32_t minimumLength, std::int32_t maximumLength) {
-  return std::max(minimumLength, maximumLength);
+  return CodonCount(std::max(minimumLength, maximumLength)) * 3 + 3;
 }
 
 std::int64_t DrawRandomLength(RandomSource& random, std::int32_t minimumLength,
@@ -93,8 +98,7 @@ RandomSequenceResult RandomSequence(SequenceKind kind, std::int32_t minimumLengt
   RandomSequenceResult result;
   result.header = ">Random " + std::string(KindWord(kind)) + " sequence";
   const std::int64_t drawnLength = DrawRandomLength(random, minimumLength, maximumLength);
-  // Rounded to the nearest: a remainder of 2 rounds up, 1 rounds down.
-  const std::int64_t codons = std::max<std::int64_t>((drawnLength + 1) / 3, 0);
+  const std::int64_t codons = CodonCount(drawnLength);
 
   std::string& sequence = result.sequence;
   // Room for the planted stop codon up front, so the string is never copied.

@@ -15,13 +15,14 @@ struct RandomSequenceResult {
   std::string sequence;  // capitals, no line breaks
 };
 
-// The longest drawn length a caller should ask for: longer requests are refused by the
-// caller with a message before RandomSequence is called, so that a request of up to
-// 2^31 - 1 bases never exhausts memory. 2^28 bases take about 3 s to draw and, shown with
-// the window's other fields, stay within what a classroom laptop holds.
+// The longest random sequence a caller should ask for: requests that could give more are
+// refused by the caller with a message before RandomSequence is called, so that a request
+// of up to 2^31 - 1 bases never exhausts memory. 2^28 bases take about 3 s to draw and,
+// shown with the window's other fields, stay within what a classroom laptop holds.
 inline constexpr std::int64_t kMaxRandomLength = std::int64_t{1} << 28;
 
-// The largest length a call with these bounds can draw (the minimum when max < min).
+// The longest sequence a call with these bounds can give: the whole codons of the largest
+// drawn length (the minimum when max < min) and a stop codon, so 2^28 can give 2^28 + 2.
 [[nodiscard]] std::int64_t LargestRandomLength(std::int32_t minimumLength,
                                                std::int32_t maximumLength);
 

@@ -6,8 +6,27 @@
 namespace helixia {
 namespace {
 
-constexpr std::size_t kLongestShownHeader = 90;
-constexpr std::size_t kCutHeaderLength = 87;
+// A header longer than width, cut to width - 3 bytes and "...", never inside a UTF-8
+// character. A UTF-8 character has at most three continuation bytes; stray ones are no
+// character.
+std::string CutHeader(std::string_view header, std::size_t width) {
+  std::size_t cut = width - 3;
+  for (int step = 0; step < 3 && cut > 0 && IsUtf8Continuation(header[cut]); ++step) {
+    --cut;
+  }
+  return std::string(header.substr(0, cut)) + "...";
+}
+
+// The start up to the first "|" and what follows the last one; the header itself when it
+// has no "|".
+std::string FirstAndLastFields(std::string_view header) {
+  const std::size_t firstBar = header.find('|');
+  if (firstBar == std::string_view::npos) {
+    return std::string(header);
+  }
+  const std::size_t lastBar = header.rfind('|');
+  return std::string(header.substr(0, firstBar + 1)) + std::string(header.substr(lastBar + 1));
+}
 
 }  // namespace
 
@@ -15,17 +34,18 @@ std::string ShortenHeader(std::string_view header) {
   if (header.size() <= kLongestShownHeader) {
     return std::string(header);
   }
-  const std::size_t firstBar = header.find('|');
-  if (firstBar != std::string_view::npos) {
-    const std::size_t lastBar = header.rfind('|');
-    return std::string(header.substr(0, firstBar + 1)) + std::string(header.substr(lastBar + 1));
+  if (header.find('|') != std::string_view::npos) {
+    return FirstAndLastFields(header);
   }
-  // A UTF-8 character has at most three continuation bytes; stray ones are no character.
-  std::size_t cut = kCutHeaderLength;
-  for (int step = 0; step < 3 && IsUtf8Continuation(header[cut]); ++step) {
-    --cut;
+  return CutHeader(header, kLongestShownHeader);
+}
+
+std::string ShortenHeaderTo(std::string_view header, std::size_t width) {
+  if (header.size() <= width) {
+    return std::string(header);
   }
-  return std::string(header.substr(0, cut)) + "...";
+  const std::string fields = FirstAndLastFields(header);
+  return fields.size() <= width ? fields : CutHeader(fields, width);
 }
 
 namespace {

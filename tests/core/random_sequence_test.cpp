@@ -60,8 +60,29 @@ TEST(RandomSequence, MinimumAboveMaximumDrawsTheMinimum) {
   const RandomSequenceResult result = RandomSequence(SequenceKind::DNA, 50, 10, 0, false, source);
   EXPECT_EQ(source.bounds.front(), 1U);
   EXPECT_EQ(result.sequence.size(), 51U);  // round(50 / 3) = 17 codons, no stop codon drawn
-  EXPECT_EQ(LargestRandomLength(50, 10), 50);
 }
+
+struct LargestCase {
+  std::int32_t minimum;
+  std::int32_t maximum;
+  std::int64_t largest;
+};
+
+void PrintTo(const LargestCase& c, std::ostream* os) { *os << c.minimum << " to " << c.maximum; }
+
+class LargestRandomLengthTest : public ::testing::TestWithParam<LargestCase> {};
+
+// The whole codons of the longest drawn length and a planted stop codon.
+TEST_P(LargestRandomLengthTest, IsTheLongestSequenceTheBoundsCanGive) {
+  EXPECT_EQ(LargestRandomLength(GetParam().minimum, GetParam().maximum), GetParam().largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, LargestRandomLengthTest,
+    ::testing::Values(LargestCase{1, 1, 3}, LargestCase{100, 100, 102}, LargestCase{100, 101, 105},
+                      LargestCase{50, 10, 54}, LargestCase{1, 268435453, 268435455},
+                      LargestCase{1, 268435454, 268435458}, LargestCase{1, 268435456, 268435458},
+                      LargestCase{1, std::numeric_limits<std::int32_t>::max(), 2147483649}));
 
 TEST(RandomSequence, LengthsUpToTheLargest32BitValueDrawWithoutOverflow) {
   constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();

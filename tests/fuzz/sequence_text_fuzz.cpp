@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes reading and displaying sequence text. Byte 0 picks the kind and the settings,
+<<<<<<< HEAD
 // byte 1 the codes per line, the rest is the box's text. Any accepted DNA or RNA text,
 // displayed and read back, must give the same sequence and the shortened header. A first
 // invalid character is found exactly when the reader rejects the text, and every code
 // read maps back to the byte of the text it came from.
+=======
+// byte 1 the codes per line and a header width, the rest is the box's text. Any accepted
+// DNA or RNA text, displayed and read back, must give the same sequence and the shortened
+// header; a header shortened to a width fits it.
+>>>>>>> issue-15b
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -59,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string shown = helixia::ShortenHeader(read.header);
   Require(helixia::ShortenHeader(shown) == shown);
+  const std::size_t width = 3 + data[1] % 88;
+  const std::string fitted = helixia::ShortenHeaderTo(read.header, width);
+  Require(fitted.size() <= width && helixia::ShortenHeaderTo(fitted, width) == fitted);
 
   helixia::MemoryTextBox box;
   helixia::DisplaySequence(box, read.header, read.sequence, codesPerLine, true);

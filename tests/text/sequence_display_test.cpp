@@ -51,6 +51,43 @@ INSTANTIATE_TEST_SUITE_P(
                     ">" + std::string(84, 'a') + "\xC3\xA9" + std::string(10, 'b'),
                     ">" + std::string(84, 'a') + "\xC3\xA9..."}));
 
+struct ShortenToCase {
+  const char* name;
+  std::string header;
+  std::size_t width;
+  std::string shown;
+};
+
+void PrintTo(const ShortenToCase& c, std::ostream* os) { *os << c.name; }
+
+class ShortenHeaderToTest : public ::testing::TestWithParam<ShortenToCase> {};
+
+TEST_P(ShortenHeaderToTest, ShortensByTheBoxRuleAndStaysWithinTheWidth) {
+  const ShortenToCase& c = GetParam();
+  const std::string shown = ShortenHeaderTo(c.header, c.width);
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_LE(shown.size(), c.width);
+  EXPECT_EQ(ShortenHeaderTo(shown, c.width), shown) << "applied to its own result";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortenHeaderToTest,
+    ::testing::Values(
+        ShortenToCase{"as wide as the width shown whole", k90.substr(0, 52), 52, k90.substr(0, 52)},
+        ShortenToCase{"one more cut with dots", k90.substr(0, 53), 52, k90.substr(0, 49) + "..."},
+        ShortenToCase{"a 100,000-byte header", ">" + std::string(99'999, 'h'), 72,
+                      ">" + std::string(68, 'h') + "..."},
+        ShortenToCase{"fields keep first and last when that fits",
+                      ">gi|12345|gb|AB000001.1|" + std::string(40, 't'), 52,
+                      ">gi|" + std::string(40, 't')},
+        ShortenToCase{"first and last fields too long are cut with dots",
+                      ">gi|12345|gb|AB000001.1|" + kLongTail, 72,
+                      ">gi|" + std::string(65, 't') + "..."},
+        ShortenToCase{"a short header with fields is whole", ">gi|1|gb|2|", 52, ">gi|1|gb|2|"},
+        ShortenToCase{"never inside a UTF-8 letter",
+                      ">" + std::string(47, 'a') + "\xC3\xA9" + std::string(10, 'b'), 52,
+                      ">" + std::string(47, 'a') + "..."}));
+
 struct DisplayCase {
   const char* name;
   std::string header;

@@ -134,12 +134,26 @@ TEST_P(TooLongRandom, IsRefusedBeforeAnythingIsDrawnOrChanged) {
   EXPECT_EQ(window.sRNA, "ACGU");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, TooLongRandom,
-                         ::testing::Values(TooLongCase{"maximum one above the limit", 1, 268435457},
-                                           TooLongCase{"largest 32-bit maximum", 100,
-                                                       std::numeric_limits<std::int32_t>::max()},
-                                           TooLongCase{"minimum above the limit and the maximum",
-                                                       268435457, 500}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, TooLongRandom,
+    ::testing::Values(TooLongCase{"maximum one above the limit", 1, 268435457},
+                      TooLongCase{"maximum at the limit gives two bases more", 1, 268435456},
+                      TooLongCase{"maximum whose codons and stop codon pass "
+                                  "the limit",
+                                  1, 268435454},
+                      TooLongCase{"largest 32-bit maximum", 100,
+                                  std::numeric_limits<std::int32_t>::max()},
+                      TooLongCase{"minimum above the limit and the maximum", 268435457, 500}));
+
+TEST_F(RandomCommands, TheLongestMaximumWhoseResultStaysWithinTheLimitIsAccepted) {
+  ScriptedSource source;  // all draws 0: the minimum, 1 base, gives no codon
+  window.UseRandomSource(source);
+  window.iRandomMin = 1;
+  window.iRandomMax = 268435453;  // 89478484 codons and a stop codon: 268435455 bases
+  Click("btRandomDNA");
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(source.bounds.front(), 268435453U);
+}
 
 TEST_F(RandomCommands, AMinimumAboveTheMaximumDrawsTheMinimum) {
   ScriptedSource source;

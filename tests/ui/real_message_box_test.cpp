@@ -31,7 +31,7 @@ class RealBoxes final : public Dialogs {
   QString InputText(QWidget*, const QString&, const QString&, const QString& text) override {
     return text;
   }
-  void OpenUrl(const QUrl&) override {}
+  void OpenUrl(QWidget*, const QUrl&) override {}
   void ShowModal(QDialog& dialog) override { qt.ShowModal(dialog); }
 
   std::deque<QString> files;

@@ -86,7 +86,7 @@ class ScriptedDialogs final : public Dialogs {
     return answer.yes ? answer.text : text;
   }
 
-  void OpenUrl(const QUrl& url) override { opened.push_back(url); }
+  void OpenUrl(QWidget*, const QUrl& url) override { opened.push_back(url); }
 
   void ShowModal(QDialog& dialog) override {
     shown.push_back(("modal|" + dialog.windowTitle()).toStdString());

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <set>
 
 #include "window_fixture.h"
 
@@ -167,29 +168,64 @@ INSTANTIATE_TEST_SUITE_P(
                    "RAQI",
                    "WP"},
                   {}},
-        ShapeCase{"long header without a bar loses the suffix",
+        ShapeCase{"long header without a bar is cut before the frame words",
                   ">" + k59 + "\nATGGCC",
                   false,
                   false,
                   72,
                   {">" + k59 + " (reading frame 1)", "MA", "", ">" + k59 + " (reading frame 2)",
                    "W", "", ">" + k59 + " (reading frame 3)", "G", "",
-                   ">" + k59 + " (reverse complement, readi...", "GH", "",
-                   ">" + k59 + " (reverse complement, readi...", "A", "",
-                   ">" + k59 + " (reverse complement, readi...", "P"},
+                   ">" + k59.substr(0, 48) + "... (reverse complement, reading frame 1)", "GH", "",
+                   ">" + k59.substr(0, 48) + "... (reverse complement, reading frame 2)", "A", "",
+                   ">" + k59.substr(0, 48) + "... (reverse complement, reading frame 3)", "P"},
                   {}},
-        ShapeCase{"long header with bars keeps the last field and the suffix",
-                  ">gi|123|gb|" + kLongField + "\nATGGCC",
-                  false,
-                  false,
-                  72,
-                  {">gi|" + kLongField + " (reading frame 1)", "MA", "",
-                   ">gi|" + kLongField + " (reading frame 2)", "W", "",
-                   ">gi|" + kLongField + " (reading frame 3)", "G", "",
-                   ">gi|" + kLongField + " (reverse complement, reading frame 1)", "GH", "",
-                   ">gi|" + kLongField + " (reverse complement, reading frame 2)", "A", "",
-                   ">gi|" + kLongField + " (reverse complement, reading frame 3)", "P"},
-                  {}}));
+        ShapeCase{
+            "long header with bars keeps the first field and the start of the last",
+            ">gi|123|gb|" + kLongField + "\nATGGCC",
+            false,
+            false,
+            72,
+            {">gi|" + kLongField.substr(0, 65) + "... (reading frame 1)", "MA", "",
+             ">gi|" + kLongField.substr(0, 65) + "... (reading frame 2)", "W", "",
+             ">gi|" + kLongField.substr(0, 65) + "... (reading frame 3)", "G", "",
+             ">gi|" + kLongField.substr(0, 45) + "... (reverse complement, reading frame 1)", "GH",
+             "", ">gi|" + kLongField.substr(0, 45) + "... (reverse complement, reading frame 2)",
+             "A", "",
+             ">gi|" + kLongField.substr(0, 45) + "... (reverse complement, reading frame 3)", "P"},
+            {}}));
+
+// Every line of the file that begins with ">".
+std::vector<std::string> HeaderLines(const std::string& file) {
+  std::vector<std::string> headers;
+  for (std::size_t begin = 0; begin < file.size();) {
+    const std::size_t end = file.find("\r\n", begin);
+    if (file.compare(begin, 1, ">") == 0) {
+      headers.push_back(file.substr(begin, end - begin));
+    }
+    begin = end + 2;
+  }
+  return headers;
+}
+
+TEST_F(SixFrames, AVeryLongHeaderStillNamesEachFrameWithinTheShownWidth) {
+  const std::vector<std::string> longHeaders = {">" + std::string(99'999, 'H'),
+                                                ">gi|1|" + std::string(99'994, 'H'),
+                                                ">" + std::string(99'998, 'H') + "|"};
+  for (std::size_t run = 0; run < longHeaders.size(); ++run) {
+    SetDna(QString::fromStdString(longHeaders[run] + "\nATGGCC"));
+    const std::vector<std::string> headers =
+        HeaderLines(RunTo(QStringLiteral("frames%1.txt").arg(run)));
+    ASSERT_EQ(headers.size(), 6U);
+    EXPECT_EQ(std::set<std::string>(headers.begin(), headers.end()).size(), 6U)
+        << "six distinct headers";
+    for (std::size_t frame = 0; frame < headers.size(); ++frame) {
+      const std::string words = std::string(frame < 3 ? " (" : " (reverse complement, ") +
+                                "reading frame " + std::to_string(frame % 3 + 1) + ")";
+      EXPECT_TRUE(headers[frame].ends_with(words)) << headers[frame];
+      EXPECT_LE(headers[frame].size(), 90U) << headers[frame];
+    }
+  }
+}
 
 struct NothingCase {
   const char* name;

@@ -28,7 +28,11 @@ void RunCommand(QWidget* window, Dialogs& dialogs, const std::function<void()>& 
     failure =
         Tr(QT_TRANSLATE_NOOP("helixia::RunCommand", "The command failed for an unknown reason."));
   }
-  dialogs.Message(window, Tr(QT_TRANSLATE_NOOP("helixia::RunCommand", "Error")), failure,
+  ShowCommandError(window, dialogs, failure);
+}
+
+void ShowCommandError(QWidget* window, Dialogs& dialogs, const QString& text) {
+  dialogs.Message(window, Tr(QT_TRANSLATE_NOOP("helixia::RunCommand", "Error")), text,
                   MessageIcon::Error);
 }
 

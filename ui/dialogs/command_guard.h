@@ -13,4 +13,7 @@ namespace helixia {
 // changed before stays changed.
 void RunCommand(QWidget* window, Dialogs& dialogs, const std::function<void()>& command);
 
+// The error box of a failed command, also for a failure that comes after its command ended.
+void ShowCommandError(QWidget* window, Dialogs& dialogs, const QString& text);
+
 }  // namespace helixia

@@ -37,9 +37,10 @@ class Dialogs {
   virtual QString InputText(QWidget* parent, const QString& caption, const QString& prompt,
                             const QString& text) = 0;
 
-  // Hands a web address or a local document to the system's default application.
-  // Throws when the document is missing or no application takes it.
-  virtual void OpenUrl(const QUrl& url) = 0;
+  // Hands a web address or a local document to the system's default application, without
+  // waiting for it. Throws when the document is missing; when no application takes it,
+  // that is reported later in the window's error box.
+  virtual void OpenUrl(QWidget* parent, const QUrl& url) = 0;
 
   // Shows a dialog window modally; returns when it is closed, however that happened.
   virtual void ShowModal(QDialog& dialog) = 0;

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/qt_dialogs.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
-#include <stdexcept>
-
 #include "text/file_error.h"
+#include "ui/dialogs/command_guard.h"
 #include "ui/dialogs/scoped_cursor.h"
 
 namespace helixia {
@@ -48,6 +49,18 @@ QString QtFileFilter(const QString& filters) {
   return qtFilters.join(QStringLiteral(";;"));
 }
 
+QString NearestExistingFolder(const QString& folder) {
+  QString path = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+  while (!QFileInfo(path).isDir()) {
+    const QString parent = QFileInfo(path).path();
+    if (parent == path) {
+      return QDir::currentPath();
+    }
+    path = parent;
+  }
+  return path;
+}
+
 // Every dialog shows the normal cursor, even while a command shows the busy one.
 void QtDialogs::Message(QWidget* parent, const QString& caption, const QString& text,
                         MessageIcon icon) {
@@ -68,8 +81,8 @@ bool QtDialogs::Question(QWidget* parent, const QString& caption, const QString&
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const QString& folder,
                                                const QString& filters) {
   const ScopedCursor normal(Qt::ArrowCursor);
-  const QString chosen =
-      QFileDialog::getOpenFileName(parent, QString(), folder, QtFileFilter(filters));
+  const QString chosen = QFileDialog::getOpenFileName(
+      parent, QString(), NearestExistingFolder(folder), QtFileFilter(filters));
   return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
@@ -77,7 +90,8 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& f
                                                const QString& filters) {
   const ScopedCursor normal(Qt::ArrowCursor);
   const QString chosen = QFileDialog::getSaveFileName(
-      parent, QString(), folder, QtFileFilter(filters), nullptr, QFileDialog::DontConfirmOverwrite);
+      parent, QString(), NearestExistingFolder(folder), QtFileFilter(filters), nullptr,
+      QFileDialog::DontConfirmOverwrite);
   return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
@@ -90,18 +104,20 @@ QString QtDialogs::InputText(QWidget* parent, const QString& caption, const QStr
   return accepted ? answer : text;
 }
 
-void QtDialogs::OpenUrl(const QUrl& url) {
+void QtDialogs::OpenUrl(QWidget* parent, const QUrl& url) {
   if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
     throw FileError(FileAction::Open, url.toLocalFile().toStdString(), MissingFileReason());
   }
-  if (!QDesktopServices::openUrl(url)) {
-    const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
-    throw std::runtime_error(
-        QCoreApplication::translate("helixia::QtDialogs",
-                                    "Cannot open \"%1\": no program to show it was found.")
-            .arg(shown)
-            .toStdString());
-  }
+  const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+  opener_.Open(url, [this, window = QPointer<QWidget>(parent), shown](bool opened) {
+    if (!opened) {
+      ShowCommandError(
+          window, *this,
+          QCoreApplication::translate("helixia::QtDialogs",
+                                      "Cannot open \"%1\": no program to show it was found.")
+              .arg(shown));
+    }
+  });
 }
 
 void QtDialogs::ShowModal(QDialog& dialog) {

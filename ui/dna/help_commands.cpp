@@ -14,12 +14,12 @@ QString BundledHelpFolder() { return HelpFolder(QCoreApplication::applicationDir
 }  // namespace
 
 void TfDNA::mHelpBiologyClick() {
-  dialogs_.OpenUrl(QUrl::fromLocalFile(BiologyHelpFile(BundledHelpFolder())));
+  dialogs_.OpenUrl(this, QUrl::fromLocalFile(BiologyHelpFile(BundledHelpFolder())));
 }
 
 void TfDNA::mHelpHelpClick() {
   dialogs_.OpenUrl(
-      QUrl::fromLocalFile(ApplicationHelpFile(QDir::currentPath(), BundledHelpFolder())));
+      this, QUrl::fromLocalFile(ApplicationHelpFile(QDir::currentPath(), BundledHelpFolder())));
 }
 
 void TfDNA::mHelpAboutClick() {

@@ -43,8 +43,10 @@ void TfDNA::mToolsRFrames6Click() {
   for (std::size_t strand = 0; strand < kStrandWords.size(); ++strand) {
     sRNA = strand == 0 ? Transcribe(sDNA) : Transcribe(ReverseComplement(sDNA));
     for (int frame = 1; frame <= 3; ++frame) {
+      // Only the DNA's own header is shortened, so the frame words always stay whole.
+      const std::string words = std::string(kStrandWords[strand]) + std::to_string(frame) + ")";
       const std::string header =
-          sHeader + std::string(kStrandWords[strand]) + std::to_string(frame) + ")";
+          ShortenHeaderTo(sHeader, kLongestShownHeader - words.size()) + words;
       TranslateRna(frame);
       if (!sProtein.empty()) {
         DisplaySequence(proteins, header, sProtein, iCodesPerLine, replace);
