@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes reading and displaying sequence text. Byte 0 picks the kind and the settings,
-<<<<<<< HEAD
-// byte 1 the codes per line, the rest is the box's text. Any accepted DNA or RNA text,
-// displayed and read back, must give the same sequence and the shortened header. A first
-// invalid character is found exactly when the reader rejects the text, and every code
-// read maps back to the byte of the text it came from.
-=======
 // byte 1 the codes per line and a header width, the rest is the box's text. Any accepted
 // DNA or RNA text, displayed and read back, must give the same sequence and the shortened
-// header; a header shortened to a width fits it.
->>>>>>> issue-15b
+// header; a header shortened to a width fits it. A first invalid character is found
+// exactly when the reader rejects the text, and every code read maps back to the byte of
+// the text it came from.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
