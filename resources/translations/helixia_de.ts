@@ -333,56 +333,92 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>Load DNA</source>
+        <translation>DNA laden</translation>
     </message>
     <message>
-        <source>Allow lowercase base codes</source>
-        <translation>Basencodes in Kleinbuchstaben erlauben</translation>
+        <source>Random DNA</source>
+        <translation>Zufällige DNA</translation>
     </message>
     <message>
-        <source>Allow extended base codes</source>
-        <translation>Erweiterte Basencodes erlauben</translation>
+        <source>Clear DNA</source>
+        <translation>DNA leeren</translation>
     </message>
     <message>
-        <source>Initiate translation at start codon</source>
-        <translation>Translation am Startcodon beginnen</translation>
+        <source>Save DNA</source>
+        <translation>DNA speichern</translation>
     </message>
     <message>
-        <source>Terminate translation at stop codon</source>
-        <translation>Translation am Stoppcodon beenden</translation>
+        <source>Load RNA</source>
+        <translation>RNA laden</translation>
     </message>
     <message>
-        <source>Random sequence properties...</source>
-        <translation>Eigenschaften der Zufallssequenzen...</translation>
+        <source>Random RNA</source>
+        <translation>Zufällige RNA</translation>
     </message>
     <message>
-        <source>Sequence display format...</source>
-        <translation>Anzeigeformat der Sequenzen...</translation>
+        <source>Clear RNA</source>
+        <translation>RNA leeren</translation>
     </message>
     <message>
-        <source>Display base codes table</source>
-        <translation>Tabelle der Basencodes anzeigen</translation>
+        <source>Save RNA</source>
+        <translation>RNA speichern</translation>
     </message>
     <message>
-        <source>Display genetic code table</source>
-        <translation>Tabelle des genetischen Codes anzeigen</translation>
+        <source>Save polypeptide</source>
+        <translation>Polypeptid speichern</translation>
     </message>
     <message>
-        <source>6 reading frames translation...</source>
-        <translation>Translation in 6 Leserastern...</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Biology help</source>
-        <translation>Hilfe zur Biologie</translation>
+        <source>Allow &amp;lowercase base codes</source>
+        <translation>Basencodes in &amp;Kleinbuchstaben erlauben</translation>
     </message>
     <message>
-        <source>Application help</source>
-        <translation>Hilfe zum Programm</translation>
+        <source>Allow &amp;extended base codes</source>
+        <translation>&amp;Erweiterte Basencodes erlauben</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über</translation>
+        <source>&amp;Initiate translation at start codon</source>
+        <translation>Translation am &amp;Startcodon beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Terminate translation at stop codon</source>
+        <translation>Translation am S&amp;toppcodon beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Random sequence properties...</source>
+        <translation>Eigenschaften der &amp;Zufallssequenzen...</translation>
+    </message>
+    <message>
+        <source>Sequence &amp;display format...</source>
+        <translation>&amp;Anzeigeformat der Sequenzen...</translation>
+    </message>
+    <message>
+        <source>Display &amp;base codes table</source>
+        <translation>Tabelle der &amp;Basencodes anzeigen</translation>
+    </message>
+    <message>
+        <source>Display &amp;genetic code table</source>
+        <translation>Tabelle des &amp;genetischen Codes anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;6 reading frames translation...</source>
+        <translation>Translation in &amp;6 Leserastern...</translation>
+    </message>
+    <message>
+        <source>&amp;Biology help</source>
+        <translation>Hilfe zur &amp;Biologie</translation>
+    </message>
+    <message>
+        <source>Application &amp;help</source>
+        <translation>Hilfe zum &amp;Programm</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
     </message>
 </context>
 <context>

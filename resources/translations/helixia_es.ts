@@ -333,56 +333,92 @@
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <source>Load DNA</source>
+        <translation>Cargar ADN</translation>
     </message>
     <message>
-        <source>Allow lowercase base codes</source>
-        <translation>Permitir códigos de bases en minúsculas</translation>
+        <source>Random DNA</source>
+        <translation>ADN aleatorio</translation>
     </message>
     <message>
-        <source>Allow extended base codes</source>
-        <translation>Permitir códigos de bases ampliados</translation>
+        <source>Clear DNA</source>
+        <translation>Borrar ADN</translation>
     </message>
     <message>
-        <source>Initiate translation at start codon</source>
-        <translation>Iniciar la traducción en el codón de inicio</translation>
+        <source>Save DNA</source>
+        <translation>Guardar ADN</translation>
     </message>
     <message>
-        <source>Terminate translation at stop codon</source>
-        <translation>Terminar la traducción en el codón de terminación</translation>
+        <source>Load RNA</source>
+        <translation>Cargar ARN</translation>
     </message>
     <message>
-        <source>Random sequence properties...</source>
-        <translation>Propiedades de las secuencias aleatorias...</translation>
+        <source>Random RNA</source>
+        <translation>ARN aleatorio</translation>
     </message>
     <message>
-        <source>Sequence display format...</source>
-        <translation>Formato de presentación de las secuencias...</translation>
+        <source>Clear RNA</source>
+        <translation>Borrar ARN</translation>
     </message>
     <message>
-        <source>Display base codes table</source>
-        <translation>Mostrar la tabla de códigos de bases</translation>
+        <source>Save RNA</source>
+        <translation>Guardar ARN</translation>
     </message>
     <message>
-        <source>Display genetic code table</source>
-        <translation>Mostrar la tabla del código genético</translation>
+        <source>Save polypeptide</source>
+        <translation>Guardar el polipéptido</translation>
     </message>
     <message>
-        <source>6 reading frames translation...</source>
-        <translation>Traducción en los 6 marcos de lectura...</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Biology help</source>
-        <translation>Ayuda de biología</translation>
+        <source>Allow &amp;lowercase base codes</source>
+        <translation>Permitir códigos de bases en &amp;minúsculas</translation>
     </message>
     <message>
-        <source>Application help</source>
-        <translation>Ayuda del programa</translation>
+        <source>Allow &amp;extended base codes</source>
+        <translation>Permitir códigos de bases &amp;ampliados</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
+        <source>&amp;Initiate translation at start codon</source>
+        <translation>&amp;Iniciar la traducción en el codón de inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Terminate translation at stop codon</source>
+        <translation>&amp;Terminar la traducción en el codón de terminación</translation>
+    </message>
+    <message>
+        <source>&amp;Random sequence properties...</source>
+        <translation>&amp;Propiedades de las secuencias aleatorias...</translation>
+    </message>
+    <message>
+        <source>Sequence &amp;display format...</source>
+        <translation>&amp;Formato de presentación de las secuencias...</translation>
+    </message>
+    <message>
+        <source>Display &amp;base codes table</source>
+        <translation>Mostrar la tabla de códigos de &amp;bases</translation>
+    </message>
+    <message>
+        <source>Display &amp;genetic code table</source>
+        <translation>Mostrar la tabla del código &amp;genético</translation>
+    </message>
+    <message>
+        <source>&amp;6 reading frames translation...</source>
+        <translation>Traducción en los &amp;6 marcos de lectura...</translation>
+    </message>
+    <message>
+        <source>&amp;Biology help</source>
+        <translation>Ayuda de &amp;biología</translation>
+    </message>
+    <message>
+        <source>Application &amp;help</source>
+        <translation>Ayuda del &amp;programa</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>

@@ -333,56 +333,92 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>Load DNA</source>
+        <translation>Charger l&apos;ADN</translation>
     </message>
     <message>
-        <source>Allow lowercase base codes</source>
-        <translation>Autoriser les codes de bases en minuscules</translation>
+        <source>Random DNA</source>
+        <translation>ADN aléatoire</translation>
     </message>
     <message>
-        <source>Allow extended base codes</source>
-        <translation>Autoriser les codes de bases étendus</translation>
+        <source>Clear DNA</source>
+        <translation>Effacer l&apos;ADN</translation>
     </message>
     <message>
-        <source>Initiate translation at start codon</source>
-        <translation>Commencer la traduction au codon initiateur</translation>
+        <source>Save DNA</source>
+        <translation>Enregistrer l&apos;ADN</translation>
     </message>
     <message>
-        <source>Terminate translation at stop codon</source>
-        <translation>Terminer la traduction au codon stop</translation>
+        <source>Load RNA</source>
+        <translation>Charger l&apos;ARN</translation>
     </message>
     <message>
-        <source>Random sequence properties...</source>
-        <translation>Propriétés des séquences aléatoires...</translation>
+        <source>Random RNA</source>
+        <translation>ARN aléatoire</translation>
     </message>
     <message>
-        <source>Sequence display format...</source>
-        <translation>Format d&apos;affichage des séquences...</translation>
+        <source>Clear RNA</source>
+        <translation>Effacer l&apos;ARN</translation>
     </message>
     <message>
-        <source>Display base codes table</source>
-        <translation>Afficher la table des codes des bases</translation>
+        <source>Save RNA</source>
+        <translation>Enregistrer l&apos;ARN</translation>
     </message>
     <message>
-        <source>Display genetic code table</source>
-        <translation>Afficher la table du code génétique</translation>
+        <source>Save polypeptide</source>
+        <translation>Enregistrer le polypeptide</translation>
     </message>
     <message>
-        <source>6 reading frames translation...</source>
-        <translation>Traduction dans les 6 cadres de lecture...</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Biology help</source>
-        <translation>Aide de biologie</translation>
+        <source>Allow &amp;lowercase base codes</source>
+        <translation>Autoriser les codes de bases en &amp;minuscules</translation>
     </message>
     <message>
-        <source>Application help</source>
-        <translation>Aide de l&apos;application</translation>
+        <source>Allow &amp;extended base codes</source>
+        <translation>Autoriser les codes de bases &amp;étendus</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>À propos</translation>
+        <source>&amp;Initiate translation at start codon</source>
+        <translation>Commencer la traduction au codon &amp;initiateur</translation>
+    </message>
+    <message>
+        <source>&amp;Terminate translation at stop codon</source>
+        <translation>Terminer la traduction au codon &amp;stop</translation>
+    </message>
+    <message>
+        <source>&amp;Random sequence properties...</source>
+        <translation>Propriétés des séquences &amp;aléatoires...</translation>
+    </message>
+    <message>
+        <source>Sequence &amp;display format...</source>
+        <translation>&amp;Format d&apos;affichage des séquences...</translation>
+    </message>
+    <message>
+        <source>Display &amp;base codes table</source>
+        <translation>Afficher la table des codes des &amp;bases</translation>
+    </message>
+    <message>
+        <source>Display &amp;genetic code table</source>
+        <translation>Afficher la table du code &amp;génétique</translation>
+    </message>
+    <message>
+        <source>&amp;6 reading frames translation...</source>
+        <translation>Traduction dans les &amp;6 cadres de lecture...</translation>
+    </message>
+    <message>
+        <source>&amp;Biology help</source>
+        <translation>Aide de &amp;biologie</translation>
+    </message>
+    <message>
+        <source>Application &amp;help</source>
+        <translation>Aide de l&apos;a&amp;pplication</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;À propos</translation>
     </message>
 </context>
 <context>

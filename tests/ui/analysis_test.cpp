@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFontMetricsF>
 #include <QLocale>
+#include <QStyle>
 
 #include "text/number_format.h"
 #include "window_fixture.h"
@@ -75,18 +77,35 @@ class Analysis : public WindowTest {
   }
 
   // The five controls of the Unknown row share one visibility, and the GC row sits
-  // 40 pixels below a shown row or 6 below a hidden one.
+  // 32 pixels below a shown row or 5 below a hidden one.
   bool UnknownRowShown() {
     const bool shown = !Find<QLabel>(window, "laUnknown").isHidden();
     for (const char* control : {"edUnknown", "laUUnknown", "edUnknownP", "laUUnknownP"}) {
       EXPECT_EQ(!window.findChild<QWidget*>(control)->isHidden(), shown) << control;
     }
-    const int offset = shown ? 40 : 6;
+    const int offset = shown ? 32 : 5;
     EXPECT_EQ(Find<QLabel>(window, "laGC").y(), Find<QLabel>(window, "laUnknown").y() + offset);
     EXPECT_EQ(Find<QLineEdit>(window, "edGC").y(),
               Find<QLineEdit>(window, "edUnknown").y() + offset);
     EXPECT_EQ(Find<QLabel>(window, "laUGC").y(), Find<QLabel>(window, "laUUnknown").y() + offset);
     return shown;
+  }
+
+  // Every cell's text is drawn whole: in the grid's font it is no wider than its cell less
+  // the margins the style leaves on either side of a cell's text.
+  void ExpectEveryCellWhole(const char* name) {
+    const auto& grid = Find<QTableWidget>(window, name);
+    const QFontMetricsF metrics(grid.font());
+    const int margins =
+        2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      for (int column = 0; column < grid.columnCount(); ++column) {
+        const QString text = CellText(grid, column, row);
+        const QRect cell = grid.visualRect(grid.model()->index(row, column));
+        EXPECT_LE(metrics.horizontalAdvance(text), cell.width() - margins)
+            << name << " " << column << "," << row << " '" << text.toStdString() << "'";
+      }
+    }
   }
 
   void Analyze(const std::string& dna, bool extended) {
@@ -279,18 +298,39 @@ TEST_F(Analysis, CountsOfTenMillionAndMoreShowWhole) {
     EXPECT_LE(field.fontMetrics().horizontalAdvance(field.text()), field.contentsRect().width() - 8)
         << name;
   }
-  for (const char* name : {"sgBases", "sgMolWeight"}) {
-    const auto& grid = Find<QTableWidget>(window, name);
-    const QFontMetrics metrics(grid.font());
-    for (int row = 0; row < grid.rowCount(); ++row) {
-      for (int column = 0; column < grid.columnCount(); ++column) {
-        EXPECT_LE(metrics.horizontalAdvance(CellText(grid, column, row)) + 6,
-                  grid.columnWidth(column))
-            << name << " " << column << "," << row;
-      }
+  ExpectEveryCellWhole("sgBases");
+  ExpectEveryCellWhole("sgMolWeight");
+  EXPECT_EQ(CellText(Find<QTableWidget>(window, "sgBases"), 1, 1).toStdString(), " 40000000");
+}
+
+TEST_F(Analysis, SevenDigitCountsShowWhole) {
+  Analyze(std::string(1'234'567, 'A') + std::string(65'432, 'C') + "G", false);
+  const QTableWidget& bases = Find<QTableWidget>(window, "sgBases");
+  EXPECT_EQ(CellText(bases, 1, 1).toStdString(), " 1234567");
+  EXPECT_EQ(CellText(bases, 2, 1).toStdString(), " 65432");
+  ExpectEveryCellWhole("sgBases");
+  ExpectEveryCellWhole("sgMolWeight");
+}
+
+// Nine digits, the most a loadable sequence has, and the widest weights: the grids fit
+// their font as Analyze has them do.
+TEST_F(Analysis, NineDigitCountsAndTheLargestWeightsShowWhole) {
+  QTableWidget& bases = Find<QTableWidget>(window, "sgBases");
+  for (int column = 1; column <= 5; ++column) {
+    SetCellText(bases, column, 1, FormatCount(123'456'789));
+    SetCellText(bases, column, 2, FormatPercent(100.0));
+  }
+  QTableWidget& weight = Find<QTableWidget>(window, "sgMolWeight");
+  for (int column = 1; column <= 2; ++column) {
+    for (int row = 1; row <= 2; ++row) {
+      SetCellText(weight, column, row, FormatWeight(9'999'999'999'999.99));
     }
   }
-  EXPECT_EQ(CellText(Find<QTableWidget>(window, "sgBases"), 1, 1).toStdString(), " 40000000");
+  for (QTableWidget* grid : {&bases, &weight}) {
+    FitGridFont(*grid, kGridPixelSize);
+  }
+  ExpectEveryCellWhole("sgBases");
+  ExpectEveryCellWhole("sgMolWeight");
 }
 
 TEST_F(Analysis, TwoDecimalTextsUseTheLocaleDecimalSeparatorAndNoGrouping) {

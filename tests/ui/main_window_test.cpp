@@ -27,7 +27,7 @@ TEST_F(MainWindow, StartsWithTheDesignedControlsFieldsAndSettings) {
   for (const char* unchecked : {"mSettingsExtended", "mSettingsStart", "mSettingsStop"}) {
     EXPECT_FALSE(Find<QAction>(window, unchecked).isChecked()) << unchecked;
   }
-  EXPECT_EQ(Find<QAction>(window, "mToolsGenCode").text(), "Display genetic code table");
+  EXPECT_EQ(Find<QAction>(window, "mToolsGenCode").text(), "Display &genetic code table");
   EXPECT_EQ(Find<QAction>(window, "mFileExit").shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
   const QComboBox& frame = Find<QComboBox>(window, "cobRFrame");
@@ -47,9 +47,9 @@ TEST_F(MainWindow, AnalysisPanelHidesTheUnknownRowAndHoldsItsFixedCells) {
        {"laUnknown", "edUnknown", "laUUnknown", "edUnknownP", "laUUnknownP"}) {
     EXPECT_TRUE(window.findChild<QWidget*>(control)->isHidden()) << control;
   }
-  EXPECT_EQ(Find<QLabel>(window, "laGC").y(), Find<QLabel>(window, "laUnknown").y() + 6);
-  EXPECT_EQ(Find<QLineEdit>(window, "edGC").y(), Find<QLineEdit>(window, "edUnknown").y() + 6);
-  EXPECT_EQ(Find<QLabel>(window, "laUGC").y(), Find<QLabel>(window, "laUUnknown").y() + 6);
+  EXPECT_EQ(Find<QLabel>(window, "laGC").y(), Find<QLabel>(window, "laUnknown").y() + 5);
+  EXPECT_EQ(Find<QLineEdit>(window, "edGC").y(), Find<QLineEdit>(window, "edUnknown").y() + 5);
+  EXPECT_EQ(Find<QLabel>(window, "laUGC").y(), Find<QLabel>(window, "laUUnknown").y() + 5);
 
   const QTableWidget& weight = Find<QTableWidget>(window, "sgMolWeight");
   EXPECT_EQ(CellText(weight, 1, 0), "ssDNA");
@@ -67,8 +67,18 @@ TEST_F(MainWindow, AnalysisPanelHidesTheUnknownRowAndHoldsItsFixedCells) {
   EXPECT_EQ(CellText(bases, 0, 2), "Percentage");
 }
 
+// The names a screen reader hears, told apart where the captions are alike.
 TEST_F(MainWindow, EveryBoxGridAndValueFieldCarriesItsLabelAsAccessibleName) {
   const std::vector<std::pair<const char*, const char*>> names = {
+      {"btLoadDNA", "Load DNA"},
+      {"btRandomDNA", "Random DNA"},
+      {"btClearDNA", "Clear DNA"},
+      {"btSaveDNA", "Save DNA"},
+      {"btLoadRNA", "Load RNA"},
+      {"btRandomRNA", "Random RNA"},
+      {"btClearRNA", "Clear RNA"},
+      {"btSaveRNA", "Save RNA"},
+      {"btSaveProtein", "Save polypeptide"},
       {"edDNA", "DNA sequence"},
       {"edRNA", "RNA sequence"},
       {"edProtein", "Polypeptide sequence"},
@@ -82,8 +92,14 @@ TEST_F(MainWindow, EveryBoxGridAndValueFieldCarriesItsLabelAsAccessibleName) {
       {"edUnknown", "Unknown"},
       {"edGC", "GC content"}};
   for (const auto& [control, name] : names) {
-    EXPECT_EQ(window.findChild<QWidget*>(control)->accessibleName(), name) << control;
+    QWidget* widget = window.findChild<QWidget*>(control);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name)
+        << control;
   }
+  EXPECT_EQ(Find<QPushButton>(window, "btSaveProtein").text(), "Save") << "captions stay";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&Find<QComboBox>(window, "cobRFrame"))
+                ->text(QAccessible::Value),
+            "1");
   for (const char* control : {"edPurines2", "edPyrimidines2", "edUnknownP"}) {
     EXPECT_FALSE(window.findChild<QWidget*>(control)->accessibleName().isEmpty()) << control;
   }

@@ -61,7 +61,7 @@ class RandomDialog : public WindowTest {
 TEST_F(RandomDialog, IsBuiltHiddenWithItsDesignedControls) {
   EXPECT_FALSE(rseq.isVisible());
   EXPECT_EQ(rseq.windowTitle(), "Random sequences");
-  EXPECT_EQ(rseq.size(), QSize(592, 220));
+  EXPECT_EQ(rseq.size(), QSize(474, 176));
   EXPECT_FALSE(rseq.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(rseq.windowFlags() & Qt::WindowMinimizeButtonHint);
   const std::vector<std::pair<const char*, const char*>> labels = {

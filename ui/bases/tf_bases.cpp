@@ -10,7 +10,7 @@ namespace helixia {
 TfBases::TfBases(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TfBases>()) {
   ui_->setupUi(this);
   SetUpReferenceWindow(*this);
-  StyleGrid(*ui_->sgTable, {57, 109, 155, 154}, kGridPixelSize, false);
+  StyleGrid(*ui_->sgTable, {46, 87, 124, 123}, kGridPixelSize, false);
   connect(ui_->btClose, &QPushButton::clicked, this, &TfBases::btCloseClick);
 }
 

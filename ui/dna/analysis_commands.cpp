@@ -26,7 +26,7 @@ void TfDNA::SetUnknownRowShown(bool shown) {
   for (QWidget* control : unknownRow) {
     control->setVisible(shown);
   }
-  const int offset = shown ? 40 : 6;
+  const int offset = shown ? 32 : 5;
   ui_->laGC->move(ui_->laGC->x(), ui_->laUnknown->y() + offset);
   ui_->edGC->move(ui_->edGC->x(), ui_->edUnknown->y() + offset);
   ui_->laUGC->move(ui_->laUGC->x(), ui_->laUUnknown->y() + offset);

@@ -9,13 +9,16 @@
 #include "ui/widgets/file_drop.h"
 #include "ui/widgets/fixed_font.h"
 #include "ui/widgets/grid.h"
+#include "ui/widgets/screen_fit.h"
 #include "ui_tf_dna.h"
 
 namespace helixia {
 namespace {
 
-constexpr int kDesignWidth = 1325;
-constexpr int kDesignClientHeight = 739;
+// The client area in Qt's logical pixels, 96 to the inch; its controls scroll on a screen
+// too small for it.
+constexpr int kDesignWidth = 1060;
+constexpr int kDesignClientHeight = 591;
 constexpr int kShownCodesPerLine = 72;
 
 }  // namespace
@@ -37,13 +40,13 @@ void TfDNA::SetUpControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(kDesignWidth, kDesignClientHeight + menuBar()->sizeHint().height());
+  FitMainWindowToScreen(*this, QSize(kDesignWidth, kDesignClientHeight));
   for (SequenceEdit* box : {ui_->edDNA, ui_->edRNA, ui_->edProtein}) {
     box->FitCodes(kShownCodesPerLine);
   }
   ui_->edTranslation->setFont(FixedPitchFont(kGridPixelSize));
-  StyleGrid(*ui_->sgMolWeight, {103, 160, 160}, kGridPixelSize, true);
-  StyleGrid(*ui_->sgBases, {104, 64, 64, 64, 63, 64}, kGridPixelSize, true);
+  StyleGrid(*ui_->sgMolWeight, {82, 128, 128}, kGridPixelSize, true);
+  StyleGrid(*ui_->sgBases, {83, 51, 51, 51, 50, 51}, kGridPixelSize, true);
 }
 
 void TfDNA::ConnectHandlers() {

@@ -11,11 +11,12 @@ namespace helixia {
 TfGenCode::TfGenCode(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TfGenCode>()) {
   ui_->setupUi(this);
   SetUpReferenceWindow(*this);
-  for (QTableWidget* grid : {ui_->sgTable1, ui_->sgTable2, ui_->sgTable3, ui_->sgTable4}) {
-    StyleGrid(*grid, {76, 102, 150}, kGridPixelSize, false);
-  }
   connect(ui_->btClose, &QPushButton::clicked, this, &TfGenCode::btCloseClick);
   FormCreate();
+  // Styled once the three-letter column is filled, so its font fits that column too.
+  for (QTableWidget* grid : {ui_->sgTable1, ui_->sgTable2, ui_->sgTable3, ui_->sgTable4}) {
+    StyleGrid(*grid, {61, 82, 120}, kGridPixelSize, false);
+  }
 }
 
 TfGenCode::~TfGenCode() = default;

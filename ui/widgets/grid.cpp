@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/grid.h"
 
+#include <QAbstractItemDelegate>
 #include <QFontMetrics>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 
 #include "ui/widgets/fixed_font.h"
@@ -23,29 +25,45 @@ void SetCellText(QTableWidget& grid, int column, int row, const QString& text) {
   cell->setText(text);
 }
 
-void FitGridFont(QTableWidget& grid, int largestPixelSize) {
-  constexpr int kSmallestPixelSize = 8;
-  constexpr int kCellPadding = 6;  // the style's margins on both sides of a cell's text
-  int pixelSize = largestPixelSize;
-  for (; pixelSize > kSmallestPixelSize; --pixelSize) {
-    const QFontMetrics metrics(FixedPitchFont(pixelSize));
-    bool fits = true;
-    for (int row = 0; row < grid.rowCount() && fits; ++row) {
-      for (int column = 0; column < grid.columnCount() && fits; ++column) {
-        fits = metrics.horizontalAdvance(CellText(grid, column, row)) + kCellPadding <=
-               grid.columnWidth(column);
+namespace {
+
+// The width the style needs to draw the cell's text whole in the font, its margins included.
+int NeededWidth(const QTableWidget& grid, const QModelIndex& cell, const QFont& font) {
+  QStyleOptionViewItem option;
+  option.initFrom(&grid);
+  option.widget = &grid;
+  option.font = font;
+  option.fontMetrics = QFontMetrics(font);
+  return grid.itemDelegate()->sizeHint(option, cell).width();
+}
+
+bool EveryCellFits(const QTableWidget& grid, const QFont& font) {
+  const QAbstractItemModel& cells = *grid.model();
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const QModelIndex cell = cells.index(row, column);
+      if (NeededWidth(grid, cell, font) > grid.visualRect(cell).width()) {
+        return false;
       }
     }
-    if (fits) {
-      break;
-    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void FitGridFont(QTableWidget& grid, int largestPixelSize) {
+  // Small enough for ten characters, a count of nine digits, in the narrowest column.
+  constexpr int kSmallestPixelSize = 6;
+  int pixelSize = largestPixelSize;
+  while (pixelSize > kSmallestPixelSize && !EveryCellFits(grid, FixedPitchFont(pixelSize))) {
+    --pixelSize;
   }
   grid.setFont(FixedPitchFont(pixelSize));
 }
 
 void StyleGrid(QTableWidget& grid, std::initializer_list<int> columnWidths, int pixelSize,
                bool fixedColumn) {
-  grid.setFont(FixedPitchFont(pixelSize));
   int column = 0;
   for (const int width : columnWidths) {
     grid.setColumnWidth(column++, width);
@@ -63,6 +81,7 @@ void StyleGrid(QTableWidget& grid, std::initializer_list<int> columnWidths, int 
       }
     }
   }
+  FitGridFont(grid, pixelSize);
 }
 
 }  // namespace helixia

@@ -16,12 +16,13 @@ inline constexpr int kGridPixelSize = 14;
 QString CellText(const QTableWidget& grid, int column, int row);
 void SetCellText(QTableWidget& grid, int column, int row, const QString& text);
 
-// Gives the grid the largest fixed-pitch font, up to largestPixelSize, in which every
-// cell's text fits its column, so a long count is shown whole rather than cut.
+// Gives the grid the largest fixed-pitch font, up to largestPixelSize, in which the style
+// draws every cell's text whole in its column, margins included, so a long count is not cut.
 void FitGridFont(QTableWidget& grid, int largestPixelSize);
 
-// Sets the column widths, the fixed-pitch font of the given pixel size and the look of
-// the fixed cells; no cell can be edited or selected.
+// Sets the column widths, the look of the fixed cells and the fixed-pitch font of the given
+// pixel size, smaller where a cell's text needs it (FitGridFont); no cell can be edited or
+// selected.
 void StyleGrid(QTableWidget& grid, std::initializer_list<int> columnWidths, int pixelSize,
                bool fixedColumn);
 

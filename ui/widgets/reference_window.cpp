@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/reference_window.h"
 
-#include <QWidget>
+#include <QDialog>
+
+#include "ui/widgets/screen_fit.h"
 
 namespace helixia {
 
-void SetUpFixedWindow(QWidget& window, Qt::WindowFlags titleButtons) {
+void SetUpFixedWindow(QDialog& window, Qt::WindowFlags titleButtons) {
   window.setWindowFlags(window.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         titleButtons);
-  window.setFixedSize(window.size());
+  FitDialogToScreen(window);
   window.setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void SetUpReferenceWindow(QWidget& window) {
+void SetUpReferenceWindow(QDialog& window) {
   SetUpFixedWindow(window, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 

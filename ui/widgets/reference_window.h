@@ -4,16 +4,18 @@
 
 #include <Qt>
 
+class QDialog;
 class QWidget;
 
 namespace helixia {
 
-// Fixes the window's size, gives its title bar only the given buttons and lets closing it
-// only hide it: only the main window ends the program.
-void SetUpFixedWindow(QWidget& window, Qt::WindowFlags titleButtons);
+// Fixes the window's size (scrolling its controls on a screen too small for it), gives its
+// title bar only the given buttons and lets closing it only hide it: only the main window
+// ends the program.
+void SetUpFixedWindow(QDialog& window, Qt::WindowFlags titleButtons);
 
 // A reference window's frame: the system menu and the close box.
-void SetUpReferenceWindow(QWidget& window);
+void SetUpReferenceWindow(QDialog& window);
 
 // Hides the window when it is showing; otherwise shows it and brings it to the front.
 void ToggleWindow(QWidget& window);

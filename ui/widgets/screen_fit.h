@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows of a fixed designed size on any screen: a window keeps its designed size where
+// the screen's available area holds it with the window manager's frame, and shrinks to
+// that area otherwise, its controls scrolling so that every one stays reachable.
+#pragma once
+
+#include <QSize>
+
+class QDialog;
+class QMainWindow;
+
+namespace helixia {
+
+// Puts the central widget, fixed at the designed client size, in a scroll area; the menu
+// bar stays above it.
+void FitMainWindowToScreen(QMainWindow& window, QSize designedClient);
+
+// Moves the dialog's controls, in its present size, into a scroll area that fills it.
+void FitDialogToScreen(QDialog& dialog);
+
+}  // namespace helixia
