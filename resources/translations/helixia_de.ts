@@ -771,11 +771,11 @@ Version 1.0, die Autoren von Helixia, 2026</translation>
     <message>
         <source>Translated RNA length = %1 nucleotides.</source>
         <extracomment>The two length lines are aligned at their &quot;=&quot; signs.</extracomment>
-        <translation>Länge der translatierten RNA = %1 Nukleotide.</translation>
+        <translation>Translatierte RNA = %1 Nukleotide.</translation>
     </message>
     <message>
         <source>Polypeptide length    = %1 amino acids.</source>
-        <translation>Länge des Polypeptids        = %1 Aminosäuren.</translation>
+        <translation>Polypeptid        = %1 Aminosäuren.</translation>
     </message>
 </context>
 </TS>

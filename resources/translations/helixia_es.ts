@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Code</source>
-        <translation>Código</translation>
+        <translation>Cód.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Minimum length</source>
-        <translation>Longitud mínima</translation>
+        <translation>Longitud mín.</translation>
     </message>
     <message>
         <source>bases</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Maximum length</source>
-        <translation>Longitud máxima</translation>
+        <translation>Longitud máx.</translation>
     </message>
     <message>
         <source>Uncertain bases</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source> Unknown bases only</source>
-        <translation> Solo bases desconocidas</translation>
+        <translation> Solo desconocidas</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -771,11 +771,11 @@ Versión 1.0, los autores de Helixia, 2026</translation>
     <message>
         <source>Translated RNA length = %1 nucleotides.</source>
         <extracomment>The two length lines are aligned at their &quot;=&quot; signs.</extracomment>
-        <translation>Longitud del ARN traducido = %1 nucleótidos.</translation>
+        <translation>ARN traducido = %1 nucleótidos.</translation>
     </message>
     <message>
         <source>Polypeptide length    = %1 amino acids.</source>
-        <translation>Longitud del polipéptido   = %1 aminoácidos.</translation>
+        <translation>Polipéptido   = %1 aminoácidos.</translation>
     </message>
 </context>
 </TS>

@@ -771,11 +771,11 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
     <message>
         <source>Translated RNA length = %1 nucleotides.</source>
         <extracomment>The two length lines are aligned at their &quot;=&quot; signs.</extracomment>
-        <translation>Longueur de l&apos;ARN traduit = %1 nucléotides.</translation>
+        <translation>ARN traduit = %1 nucléotides.</translation>
     </message>
     <message>
         <source>Polypeptide length    = %1 amino acids.</source>
-        <translation>Longueur du polypeptide   = %1 acides aminés.</translation>
+        <translation>Polypeptide = %1 acides aminés.</translation>
     </message>
 </context>
 </TS>
