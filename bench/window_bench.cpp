@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -56,6 +57,10 @@ struct Bench {
   Bench() {
     window.UseGeneticCodeWindow(genCode);
     window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window)) {
+      std::fprintf(stderr, "the window is not active: the boxes will not lead\n");
+    }
   }
 
   void Click(const char* name) {
@@ -89,6 +94,17 @@ struct Bench {
   void Load(std::int64_t bases, std::size_t lineLength = 72) {
     dialogs.file = DnaFile(bases, lineLength);
     Click("btLoadDNA");
+  }
+
+  SequenceEdit& Box(const char* name) {
+    return *window.findChild<SequenceEdit*>(QString::fromLatin1(name));
+  }
+
+  // A key pressed in a box, until the window is drawn again.
+  void Press(SequenceEdit& box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&box, static_cast<Qt::Key>(key), modifiers);
+    QCoreApplication::processEvents();
+    window.repaint();
   }
 };
 
@@ -128,6 +144,42 @@ void BM_Translate(benchmark::State& state) {
   bench->Click("btTranscription");
   for (auto _ : state) {
     bench->Click("btTranslationRNA");
+  }
+}
+
+// A caret move halfway through a box linked with the others after Transcribe and
+// Translate, from the key press until the linked selections, the marks and the position
+// line are drawn.
+void BM_CaretMove(benchmark::State& state, const char* boxName) {
+  bench->Load(state.range(0));
+  bench->Click("btTranscription");
+  bench->Click("btTranslationRNA");
+  SequenceEdit& box = bench->Box(boxName);
+  box.setFocus();
+  box.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                    box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) / 2);
+  bench->Press(box, Qt::Key_Right);
+  for (auto _ : state) {
+    bench->Press(box, Qt::Key_Down);
+  }
+  SequenceEdit& linked = bench->Box(&box == &bench->Box("edRNA") ? "edProtein" : "edRNA");
+  if (linked.Selection().Empty()) {
+    std::fprintf(stderr, "%s led no other box: is the window active?\n", boxName);
+  }
+}
+
+// A page down in the RNA box until it is drawn, after Translate (the translated stretch
+// marked) or after Transcribe alone: what the marks cost on screen.
+void BM_PageDownRna(benchmark::State& state, bool marked) {
+  bench->Load(state.range(0));
+  bench->Click("btTranscription");
+  if (marked) {
+    bench->Click("btTranslationRNA");
+  }
+  SequenceEdit& box = bench->Box("edRNA");
+  box.setFocus();
+  for (auto _ : state) {
+    bench->Press(box, Qt::Key_PageDown);
   }
 }
 
@@ -209,6 +261,53 @@ void BM_ReadDnaBox(benchmark::State& state) {
   }
 }
 
+// One line of codes (the display format 0) in the DNA box: each key from the press to the
+// window drawn again, the caret in the first sequence line; then Load and Transcribe.
+struct LongLineStep {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+};
+constexpr LongLineStep kLongLineKeys[] = {{"TypeCode", Qt::Key_A, Qt::NoModifier},
+                                          {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+                                          {"End", Qt::Key_End, Qt::NoModifier},
+                                          {"Home", Qt::Key_Home, Qt::NoModifier},
+                                          {"CtrlEnd", Qt::Key_End, Qt::ControlModifier}};
+
+void LoadOneLine(std::int64_t bases) {
+  bench->window.iCodesPerLine = 0;
+  bench->Load(bases);
+  bench->window.repaint();
+}
+
+void BM_LongLineKey(benchmark::State& state, const LongLineStep& step) {
+  LoadOneLine(state.range(0));
+  SequenceEdit& box = bench->Box("edDNA");
+  box.setFocus();
+  bench->Press(box, Qt::Key_Down);
+  for (auto _ : state) {
+    bench->Press(box, step.key, step.modifiers);
+  }
+  bench->window.iCodesPerLine = 72;
+}
+
+void BM_LongLineLoad(benchmark::State& state) {
+  static_cast<void>(bench->DnaFile(state.range(0)));  // written before the clock runs
+  for (auto _ : state) {
+    LoadOneLine(state.range(0));
+  }
+  bench->window.iCodesPerLine = 72;
+}
+
+void BM_LongLineTranscribe(benchmark::State& state) {
+  LoadOneLine(state.range(0));
+  for (auto _ : state) {
+    bench->Click("btTranscription");
+    bench->window.repaint();
+  }
+  bench->window.iCodesPerLine = 72;
+}
+
 constexpr std::int64_t kOneMbp = 1'000'000;
 constexpr std::int64_t kTenMbp = 10'000'000;
 constexpr std::int64_t kHundredMbp = 100'000'000;
@@ -239,6 +338,44 @@ void RegisterBenchmarks(bool genomeSized) {
     if (genomeSized) {
       registered->Arg(kHundredMbp);
     }
+  }
+  for (const char* box : {"edDNA", "edRNA", "edProtein"}) {
+    auto* registered =
+        benchmark::RegisterBenchmark((std::string("CaretMove/") + box).c_str(), BM_CaretMove, box)
+            ->Arg(kOneMbp)
+            ->Arg(kTenMbp)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    if (genomeSized) {
+      registered->Arg(kHundredMbp);
+    }
+  }
+  for (const bool marked : {false, true}) {
+    auto* registered =
+        benchmark::RegisterBenchmark(marked ? "PageDownRna/marked" : "PageDownRna/unmarked",
+                                     BM_PageDownRna, marked)
+            ->Arg(kOneMbp)
+            ->Arg(kTenMbp)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    if (genomeSized) {
+      registered->Arg(kHundredMbp);
+    }
+  }
+  for (const LongLineStep& step : kLongLineKeys) {
+    benchmark::RegisterBenchmark((std::string("LongLine") + step.name).c_str(), BM_LongLineKey,
+                                 step)
+        ->Arg(kTenMbp)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  const std::pair<const char*, Function> longLineCommands[] = {
+      {"LongLineLoad", BM_LongLineLoad}, {"LongLineTranscribe", BM_LongLineTranscribe}};
+  for (const auto& [name, function] : longLineCommands) {
+    benchmark::RegisterBenchmark(name, function)
+        ->Arg(kTenMbp)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
   }
   benchmark::RegisterBenchmark("LoadOneBaseLines", BM_LoadOneBaseLines)
       ->Arg(kOneMbp)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a box's sequence lines begin: after a byte order mark and the header line.
+// A box's sequence lines: where they begin (after a byte order mark and the header line)
+// and where each one ends.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "text/text_bytes.h"
@@ -18,6 +20,31 @@ namespace helixia {
     return std::min(text.find_first_of("\r\n", begin), text.size());
   }
   return begin;
+}
+
+// The end of the line that starts at begin: the next CR or LF, or the end of the text.
+[[nodiscard]] inline std::size_t LineEnd(std::string_view text, std::size_t begin) {
+  const char* start = text.data() + begin;
+  const std::size_t rest = text.size() - begin;
+  const auto* lf = static_cast<const char*>(std::memchr(start, '\n', rest));
+  const std::size_t lfAt = lf != nullptr ? static_cast<std::size_t>(lf - start) : rest;
+  const auto* cr = static_cast<const char*>(std::memchr(start, '\r', lfAt));
+  return begin + (cr != nullptr ? static_cast<std::size_t>(cr - start) : lfAt);
+}
+
+// Calls visit(begin, end) for each sequence line that holds anything, line break left out.
+template <typename Visit>
+void ForEachSequenceLine(std::string_view text, Visit visit) {
+  std::size_t begin = SequenceLinesBegin(text);
+  while (begin < text.size()) {
+    if (text[begin] == '\r' || text[begin] == '\n') {
+      ++begin;
+      continue;
+    }
+    const std::size_t end = LineEnd(text, begin);
+    visit(begin, end);
+    begin = end;
+  }
 }
 
 }  // namespace helixia

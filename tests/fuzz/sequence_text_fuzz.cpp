@@ -4,13 +4,14 @@
 // DNA or RNA text, displayed and read back, must give the same sequence and the shortened
 // header; a header shortened to a width fits it. A first invalid character is found
 // exactly when the reader rejects the text, and every code read maps back to the byte of
-// the text it came from.
+// the text it came from, found alike by the locator and by the box layout.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "memory_text_box.h"
+#include "text/box_positions.h"
 #include "text/code_locator.h"
 #include "text/invalid_character.h"
 #include "text/sequence_display.h"
@@ -51,9 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool rejected = prompter.notices > 0;
   Require(helixia::FirstInvalidCharacter(kind, text, lowercase, extended).has_value() == rejected);
   helixia::CodeLocator locator(text);
+  const helixia::BoxLayout layout(text);
+  const helixia::BoxLayout counted(text, read.sequence.size());
+  Require(rejected ||
+          (layout.Codes() == read.sequence.size() && counted.Codes() == read.sequence.size()));
   const bool upperCased = lowercase && kind != SequenceKind::PROT;
   for (std::size_t k = 0; k < read.sequence.size(); ++k) {
-    const char byte = text[locator.OffsetOf(k)];
+    const std::size_t offset = locator.OffsetOf(k);
+    Require(layout.TextOf({k, k + 1}).begin == offset &&
+            counted.TextOf({k, k + 1}).begin == offset);
+    const char byte = text[offset];
     const bool lower = byte >= 'a' && byte <= 'z';
     Require((upperCased && lower ? static_cast<char>(byte - 'a' + 'A') : byte) == read.sequence[k]);
   }

@@ -173,6 +173,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedFiles,
                                            RefusedFile{"missing", "No such file or directory"},
                                            RefusedFile{"too large", "larger than 512 MiB"}));
 
+// Lines longer than the box can lay out quickly are shown broken; reads and saved files
+// see one line, as the display format asks.
+TEST_F(SequenceBoxes, VeryLongLinesAreShownBrokenButReadAndSavedWhole) {
+  const std::string dna(10'000, 'A');
+  const std::string broken =
+      dna.substr(0, 4095) + "\n" + dna.substr(4095, 4095) + "\n" + dna.substr(8190);
+  dialogs.AnswerInput("0");
+  Trigger("mSettingsDisplay");
+  dialogs.ChooseOpenFile(WriteFile("one line.fasta", QByteArray::fromStdString(">h\n" + dna)));
+  Click("btLoadDNA");
+  EXPECT_EQ(Text("edDNA"), ">h\n" + broken);
+  const QString saved = folder.FilePath("saved.fasta");
+  dialogs.ChooseSaveFile(saved);
+  Click("btSaveDNA");
+  EXPECT_EQ(ReadFile(saved), ">h\r\n" + dna + "\r\n");
+  // A rejected file stays as it is, only its long lines broken.
+  dialogs.ChooseOpenFile(WriteFile("rejected.txt", QByteArray::fromStdString(dna + "U")));
+  Click("btLoadDNA");
+  EXPECT_EQ(dialogs.Messages().back(), kInvalidDNA);
+  EXPECT_EQ(Text("edDNA"), broken + "U");
+}
+
 TEST_F(SequenceBoxes, EditingDoneRereadsTheBoxWhenTheFocusMovesWithinTheWindow) {
   Paste("edTranslation", "report");
   Paste("edProtein", "MA");

@@ -7,6 +7,7 @@
 #include "text/sequence_display.h"
 #include "text/sequence_file.h"
 #include "text/sequence_reader.h"
+#include "text/shown_lines.h"
 #include "text/text_file_loader.h"
 #include "ui/dialogs/command_guard.h"
 #include "ui/dna/tf_dna.h"
@@ -86,7 +87,7 @@ const std::string& TfDNA::KeepRead(SequenceKind kind, SequenceText read) {
 void TfDNA::ShowSequence(SequenceEdit& box, const std::string& sequence,
                          std::int32_t codesPerLine) const {
   SequenceBox shown(box);
-  DisplaySequence(shown, sHeader, sequence, codesPerLine, true);
+  DisplaySequence(shown, sHeader, sequence, ShownCodesPerLine(codesPerLine), true);
 }
 
 void TfDNA::SetCaption(const QString& caption) { ui_->stSequence->SetCaption(caption); }
@@ -158,7 +159,8 @@ void TfDNA::LoadText(SequenceKind kind, std::string text) {
   DeferredNotices notices;
   const std::string& sequence = ReadText(kind, text, notices);
   if (sequence.empty()) {
-    SequenceBox(BoxOf(kind)).AppendLines(text);  // the box keeps the file's own text
+    // The box keeps the file's own text, very long lines shown broken.
+    SequenceBox(BoxOf(kind)).AppendLines(BreakLongLines(std::move(text)));
     notices.ShowThrough(prompter_);
     return;
   }

@@ -40,7 +40,11 @@ void TfDNA::SetUpControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  // The position line, below the design's client area, adds its height to the window.
+  ui_->sbPosition->addWidget(ui_->laPosition, 1);
   FitMainWindowToScreen(*this, QSize(kDesignWidth, kDesignClientHeight));
+  rnaMarks_ = new CodonMarks(*ui_->edRNA);
+  ShowPosition();
   for (SequenceEdit* box : {ui_->edDNA, ui_->edRNA, ui_->edProtein}) {
     box->FitCodes(kShownCodesPerLine);
   }
@@ -109,6 +113,17 @@ void TfDNA::ConnectHandlers() {
 
   // Six reading frames (six_frames_commands.cpp).
   bind(ui_->mToolsRFrames6, &QAction::triggered, &TfDNA::mToolsRFrames6Click);
+
+  // Linked boxes and the position line (linked_boxes.cpp).
+  bind(ui_->edDNA, &SequenceEdit::positionChanged, &TfDNA::edDNASelectionChange);
+  bind(ui_->edRNA, &SequenceEdit::positionChanged, &TfDNA::edRNASelectionChange);
+  bind(ui_->edProtein, &SequenceEdit::positionChanged, &TfDNA::edProteinSelectionChange);
+  bind(ui_->edDNA, &SequenceEdit::contentChanged, &TfDNA::edDNAChange);
+  bind(ui_->edRNA, &SequenceEdit::contentChanged, &TfDNA::edRNAChange);
+  bind(ui_->edProtein, &SequenceEdit::contentChanged, &TfDNA::edProteinChange);
+  bind(ui_->edDNA, &SequenceEdit::SCN_FOCUSIN, &TfDNA::edDNAEnter);
+  bind(ui_->edRNA, &SequenceEdit::SCN_FOCUSIN, &TfDNA::edRNAEnter);
+  bind(ui_->edProtein, &SequenceEdit::SCN_FOCUSIN, &TfDNA::edProteinEnter);
 }
 
 // A dropped file loads once the drop is over, so the file manager is not kept waiting

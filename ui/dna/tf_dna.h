@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,8 +15,10 @@
 #include "core/alphabet.h"
 #include "core/random_generator.h"
 #include "core/translation.h"
+#include "text/box_positions.h"
 #include "text/sequence_reader.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/widgets/codon_marks.h"
 
 namespace Ui {
 class TfDNA;
@@ -128,6 +131,8 @@ class TfDNA : public QMainWindow {
   const std::string& ReadText(SequenceKind kind, std::string_view text, Prompter& prompter);
   // Keeps what a read gave in sHeader and the kind's sequence field, which it returns.
   const std::string& KeepRead(SequenceKind kind, SequenceText read);
+  // Shows sHeader and the sequence in the box, codesPerLine codes a line; longer lines than
+  // the box can lay out quickly are shown broken.
   void ShowSequence(SequenceEdit& box, const std::string& sequence,
                     std::int32_t codesPerLine) const;
   void SetCaption(const QString& caption);
@@ -149,7 +154,8 @@ class TfDNA : public QMainWindow {
   void btTranscriptionClick();
   void btRevComplClick();
   void btRevTranscriptionClick();
-  void Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
+  // True when it showed a result.
+  bool Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
                  std::string (*routine)(std::string_view), std::string& result,
                  SequenceEdit& target);
 
@@ -168,6 +174,38 @@ class TfDNA : public QMainWindow {
   // Six reading frames, from the Tools menu (six_frames_commands.cpp).
   void mToolsRFrames6Click();
 
+  // Linked boxes and the position line (linked_boxes.cpp). After Transcribe and Reverse
+  // transcribe base i of the DNA box is base i of the RNA box; after Translate and
+  // 3-letter code each amino acid is linked with its codon. The box the user works in
+  // selects what is linked in the others; an edit of either box of a pair ends the link.
+  void edDNASelectionChange();
+  void edRNASelectionChange();
+  void edProteinSelectionChange();
+  void edDNAChange();
+  void edRNAChange();
+  void edProteinChange();
+  void edDNAEnter();
+  void edRNAEnter();
+  void edProteinEnter();
+  void LinkBases();
+  // Links the polypeptide box, each amino acid shown as codesPerAminoAcid codes, with
+  // the codons of the stretch, and marks them in the RNA box.
+  void LinkCodons(const TranslatedStretch& stretch, std::size_t codesPerAminoAcid);
+  [[nodiscard]] std::optional<TranslatedStretch> LinkedStretch() const;
+  void BoxSelectionChanged(SequenceKind kind);
+  void BoxChanged(SequenceKind kind);
+  void BoxEntered(SequenceKind kind);
+  void FollowSelection(SequenceKind from);
+  void SelectCodes(SequenceKind kind, Span codes);
+  // Where the codes of the kind's box stand, found once after each change of its text;
+  // a count of codes known from a read or a fill spares the search of an even layout.
+  std::shared_ptr<const BoxLayout> Layout(SequenceKind kind,
+                                          std::optional<std::size_t> codes = std::nullopt);
+  void ShowPosition();
+  QString BasePosition(Span codes, std::size_t selected);
+  QString AminoAcidPosition(Span codes, std::size_t selected);
+  std::string CodesAt(SequenceKind kind, Span codes);
+
   // The windows handed in after this one was built; a command that needs one that is
   // missing throws, so the error boundary reports it instead of the program crashing.
   TfGenCode& GenCodeWindow() const;
@@ -182,6 +220,16 @@ class TfDNA : public QMainWindow {
   std::optional<RandomGenerator> generator_;
   RandomSource* random_ = nullptr;
   TfRSeq* rseq_ = nullptr;
+
+  struct CodonLink {
+    CodonMap codons;
+    TranslatedStretch stretch;
+  };
+  std::array<std::shared_ptr<const BoxLayout>, 3> layouts_;
+  bool basesLinked_ = false;
+  std::optional<CodonLink> codonLink_;
+  CodonMarks* rnaMarks_ = nullptr;
+  std::optional<SequenceKind> positionBox_;  // the box the position line tells of
 };
 
 }  // namespace helixia

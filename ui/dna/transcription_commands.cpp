@@ -8,21 +8,24 @@ namespace helixia {
 
 // Empties the stale boxes, reads the source box, applies the routine and shows the
 // result under the source's header.
-void TfDNA::Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
+bool TfDNA::Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
                       std::string (*routine)(std::string_view), std::string& result,
                       SequenceEdit& target) {
   EmptyBoxes(emptied);
   const std::string& sequence = ReadBox(source);
   if (sequence.empty()) {
-    return;
+    return false;
   }
   result = routine(sequence);
   ShowSequence(target, result, iCodesPerLine);
+  return true;
 }
 
 void TfDNA::btTranscriptionClick() {
   ui_->edTranslation->clear();
-  Transform({ui_->edRNA, ui_->edProtein}, SequenceKind::DNA, &Transcribe, sRNA, *ui_->edRNA);
+  if (Transform({ui_->edRNA, ui_->edProtein}, SequenceKind::DNA, &Transcribe, sRNA, *ui_->edRNA)) {
+    LinkBases();
+  }
 }
 
 void TfDNA::btRevComplClick() {
@@ -31,7 +34,9 @@ void TfDNA::btRevComplClick() {
 }
 
 void TfDNA::btRevTranscriptionClick() {
-  Transform({ui_->edDNA}, SequenceKind::RNA, &ReverseTranscribe, sDNA, *ui_->edDNA);
+  if (Transform({ui_->edDNA}, SequenceKind::RNA, &ReverseTranscribe, sDNA, *ui_->edDNA)) {
+    LinkBases();
+  }
 }
 
 }  // namespace helixia

@@ -55,6 +55,7 @@ void TfDNA::btTranslationRNAClick() {
     return;
   }
   ShowSequence(*ui_->edProtein, sProtein, iCodesPerLine);
+  LinkCodons(StretchOf(result, bStartCodon, bStopCodon), 1);
   bCode3 = false;
   ui_->edTranslation->clear();
   const std::array<std::string, 4> report = TranslationReport(result, settings);
@@ -72,8 +73,13 @@ void TfDNA::btCode3Click() {
   bCode3 = true;
   ReadBox(SequenceKind::PROT);
   const std::string threeLetter = ToThreeLetterCode(sProtein);
+  // The codons stay linked with the amino acids, now three codes each.
+  const std::optional<TranslatedStretch> linked = LinkedStretch();
   EmptyBoxes({ui_->edProtein});
   ShowSequence(*ui_->edProtein, threeLetter, WholeThreeLetterCodes(iCodesPerLine));
+  if (linked) {
+    LinkCodons(*linked, 3);
+  }
 }
 
 void TfDNA::btSaveProteinClick() {

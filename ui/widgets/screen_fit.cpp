@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -76,8 +77,11 @@ void FitMainWindowToScreen(QMainWindow& window, QSize designedClient) {
   content->setFixedSize(designedClient);
   QScrollArea* area = ScrollAreaAround(window, content);
   window.setCentralWidget(area);
+  // The menu bar above the client area, and the status line below it when there is one.
   const int menuHeight = window.menuBar()->sizeHint().height();
-  new ScreenFit(window, *area, designedClient.grownBy(QMargins(0, menuHeight, 0, 0)));
+  const auto* status = window.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+  const int statusHeight = status != nullptr ? status->sizeHint().height() : 0;
+  new ScreenFit(window, *area, designedClient.grownBy(QMargins(0, menuHeight, 0, statusHeight)));
 }
 
 void FitDialogToScreen(QDialog& dialog) {

@@ -12,7 +12,7 @@ class QMainWindow;
 namespace helixia {
 
 // Puts the central widget, fixed at the designed client size, in a scroll area; the menu
-// bar stays above it.
+// bar stays above it and a status bar, if the window has one, below it.
 void FitMainWindowToScreen(QMainWindow& window, QSize designedClient);
 
 // Moves the dialog's controls, in its present size, into a scroll area that fills it.

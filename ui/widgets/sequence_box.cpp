@@ -31,6 +31,7 @@ class ProgramWrite {
     edit_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     edit_.SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     edit_.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly_ ? 1L : 0L);
+    edit_.NoteProgramFill();
   }
   ProgramWrite(const ProgramWrite&) = delete;
   ProgramWrite& operator=(const ProgramWrite&) = delete;

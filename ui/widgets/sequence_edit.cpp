@@ -3,8 +3,10 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "ui/widgets/fixed_font.h"
+#include "ui/widgets/idle_accessibility.h"
 
 namespace helixia {
 namespace {
@@ -12,9 +14,32 @@ namespace {
 constexpr int kTextMargin = 2;
 constexpr int kScintillaMargins = 5;
 
+// The indicators of the marks, in the range kept for the component's users.
+constexpr int kFirstMark = QsciScintillaBase::INDIC_CONTAINER;
+constexpr int kMarks = 3;
+
+// A mark's colour over the palette's base: darker hues on a light base, lighter ones on
+// a dark base, so the codes drawn over it stay readable.
+QColor MarkColour(SequenceEdit::Mark mark, const QPalette& colours) {
+  const bool dark = colours.color(QPalette::Base).lightness() < 128;
+  switch (mark) {
+    case SequenceEdit::Mark::StartCodon:
+      return dark ? QColor(0x5f, 0xd0, 0x6a) : QColor(0x1e, 0x9e, 0x3a);
+    case SequenceEdit::Mark::StopCodon:
+      return dark ? QColor(0xff, 0x70, 0x70) : QColor(0xd0, 0x20, 0x20);
+    case SequenceEdit::Mark::Shade:
+      break;
+  }
+  return colours.color(QPalette::Text);
+}
+
+// How much of a mark's colour covers the base: a shade is faint, a codon stands out.
+int MarkAlpha(SequenceEdit::Mark mark) { return mark == SequenceEdit::Mark::Shade ? 40 : 90; }
+
 }  // namespace
 
 SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
+  KeepBoxesPlainWhileNoAssistiveTechnologyListens();
   // A document without a style byte per character: half the memory for a large text.
   const long document =
       SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE));
@@ -38,6 +63,12 @@ SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
   SendScintilla(SCI_SETCARETPERIOD, 0L);
   setEolMode(EolUnix);
   ApplyPalette();
+  connect(this, &QsciScintilla::textChanged, this, &SequenceEdit::contentChanged);
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+    if ((updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT)) != 0) {
+      emit positionChanged();
+    }
+  });
 }
 
 void SequenceEdit::FitCodes(int codes) {
@@ -68,6 +99,64 @@ int SequenceEdit::LineRoom() const {
   return width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width() - 2 * kTextMargin;
 }
 
+Span SequenceEdit::Selection() const {
+  return {static_cast<std::size_t>(SendScintilla(SCI_GETSELECTIONSTART)),
+          static_cast<std::size_t>(SendScintilla(SCI_GETSELECTIONEND))};
+}
+
+void SequenceEdit::ShowSelection(Span text) {
+  SendScintilla(SCI_SETSEL, static_cast<unsigned long>(text.begin), static_cast<long>(text.end));
+  SendScintilla(SCI_SCROLLRANGE, static_cast<unsigned long>(text.end),
+                static_cast<long>(text.begin));
+}
+
+void SequenceEdit::ClearSelection() {
+  SendScintilla(SCI_SETEMPTYSELECTION,
+                static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)));
+}
+
+std::string SequenceEdit::TextAt(Span text) const {
+  std::string bytes(text.Size() + 1, '\0');
+  SendScintilla(SCI_GETTEXTRANGE, static_cast<long>(text.begin), static_cast<long>(text.end),
+                bytes.data());
+  bytes.pop_back();
+  return bytes;
+}
+
+std::vector<Span> SequenceEdit::VisibleText() const {
+  const long advance = std::max(1, DrawnWidth("A"));
+  const long firstColumn = std::max(0L, SendScintilla(SCI_GETXOFFSET) / advance - 1);
+  const long columns = viewport()->width() / advance + 3;
+  const long firstLine = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+  const long lastLine =
+      std::min(firstLine + SendScintilla(SCI_LINESONSCREEN) + 1, SendScintilla(SCI_GETLINECOUNT));
+  std::vector<Span> visible;
+  for (long line = firstLine; line < lastLine; ++line) {
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    visible.push_back({static_cast<std::size_t>(std::min(start + firstColumn, end)),
+                       static_cast<std::size_t>(std::min(start + firstColumn + columns, end))});
+  }
+  return visible;
+}
+
+int SequenceEdit::IndicatorOf(Mark mark) { return kFirstMark + static_cast<int>(mark); }
+
+void SequenceEdit::SetMark(Mark mark, Span text) {
+  SendScintilla(SCI_SETINDICATORCURRENT, static_cast<unsigned long>(IndicatorOf(mark)));
+  SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(text.begin),
+                static_cast<long>(text.Size()));
+}
+
+void SequenceEdit::ClearMarks() {
+  for (int indicator = kFirstMark; indicator < kFirstMark + kMarks; ++indicator) {
+    SendScintilla(SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
+  }
+}
+
+void SequenceEdit::NoteProgramFill() { emit contentChanged(); }
+
 void SequenceEdit::changeEvent(QEvent* event) {
   QsciScintilla::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) {
@@ -87,6 +176,19 @@ void SequenceEdit::ApplyPalette() {
   setCaretForegroundColor(colours.color(QPalette::Text));
   setSelectionBackgroundColor(colours.color(QPalette::Highlight));
   setSelectionForegroundColor(colours.color(QPalette::HighlightedText));
+  DefineMarks();
+}
+
+void SequenceEdit::DefineMarks() {
+  const QPalette colours = palette();
+  for (const Mark mark : {Mark::Shade, Mark::StartCodon, Mark::StopCodon}) {
+    const auto indicator = static_cast<unsigned long>(IndicatorOf(mark));
+    SendScintilla(SCI_INDICSETSTYLE, indicator, static_cast<long>(INDIC_STRAIGHTBOX));
+    SendScintilla(SCI_INDICSETFORE, indicator, MarkColour(mark, colours));
+    SendScintilla(SCI_INDICSETALPHA, indicator, static_cast<long>(MarkAlpha(mark)));
+    SendScintilla(SCI_INDICSETOUTLINEALPHA, indicator, static_cast<long>(MarkAlpha(mark)));
+    SendScintilla(SCI_INDICSETUNDER, indicator, 1L);
+  }
 }
 
 }  // namespace helixia

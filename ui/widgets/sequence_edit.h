@@ -4,6 +4,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <vector>
+
+#include "text/box_positions.h"
+
 namespace helixia {
 
 // A plain text box over an editor component that keeps its text as bytes with a line
@@ -26,6 +30,41 @@ class SequenceEdit : public QsciScintilla {
   // The width a line has to be drawn in without scrolling.
   int LineRoom() const;
 
+  // The selection's text positions, from its start to its end; a caret gives an empty one.
+  [[nodiscard]] Span Selection() const;
+
+  // Selects the text and scrolls it into view, its start first; shown in the selection
+  // colour also while another control has the focus.
+  void ShowSelection(Span text);
+
+  // Leaves the caret where it is and selects nothing.
+  void ClearSelection();
+
+  // The bytes of a stretch of the text.
+  [[nodiscard]] std::string TextAt(Span text) const;
+
+  // The text positions that can be seen, a stretch in each line on screen (codes are
+  // one byte and one fixed-pitch advance wide).
+  [[nodiscard]] std::vector<Span> VisibleText() const;
+
+  // Marks drawn under the text, in colours that follow the palette.
+  enum class Mark { Shade, StartCodon, StopCodon };
+  // The component's indicator that draws the mark.
+  static int IndicatorOf(Mark mark);
+  void SetMark(Mark mark, Span text);
+  // Takes every mark off the text (the cost is that of the marks, not of the text).
+  void ClearMarks();
+
+  // The program has replaced the text (its fills are made without change notices).
+  void NoteProgramFill();
+
+ signals:
+  // The text changed: by the user's editing or by the program's fill.
+  void contentChanged();
+  // The caret or the selection moved, or the text changed; told when the box is next
+  // drawn.
+  void positionChanged();
+
  protected:
   void changeEvent(QEvent* event) override;
   // Tab moves to the next control, as in the window's other boxes, never into the text.
@@ -34,6 +73,7 @@ class SequenceEdit : public QsciScintilla {
  private:
   QFont PointSized(QFont font) const;
   void ApplyPalette();
+  void DefineMarks();
 };
 
 }  // namespace helixia
