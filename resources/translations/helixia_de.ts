@@ -420,6 +420,10 @@
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
     </message>
+    <message>
+        <source>Position in the sequence box with the focus</source>
+        <translation>Position im Sequenzfeld mit dem Fokus</translation>
+    </message>
 </context>
 <context>
     <name>TfGenCode</name>
@@ -704,6 +708,59 @@ Version 1.0, die Autoren von Helixia, 2026</translation>
     <message>
         <source>Several files were named. One file at a time can be loaded, so only the first one is.</source>
         <translation>Es wurden mehrere Dateien genannt. Es kann immer nur eine Datei geladen werden, daher nur die erste.</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Click in a sequence box to see where its bases stand</source>
+        <translation>Klicken Sie in ein Sequenzfeld, um die Position seiner Basen zu sehen</translation>
+    </message>
+    <message>
+        <source>No sequence in this box</source>
+        <translation>Keine Sequenz in diesem Feld</translation>
+    </message>
+    <message>
+        <source>Base %1 of %2</source>
+        <translation>Base %1 von %2</translation>
+    </message>
+    <message>
+        <source>Amino acid %1 of %2: %3</source>
+        <translation>Aminosäure %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of the position line: &quot;Base 5 of 90&quot; and &quot;3 bases selected&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>codon %1 %2: amino acid %1, %3</source>
+        <translation>Codon %1 %2: Aminosäure %1, %3</translation>
+    </message>
+    <message>
+        <source>codon %1 %2: stop codon</source>
+        <translation>Codon %1 %2: Stoppcodon</translation>
+    </message>
+    <message>
+        <source>1 base selected</source>
+        <translation>1 Base ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 bases selected</source>
+        <translation>%1 Basen ausgewählt</translation>
+    </message>
+    <message>
+        <source>codon %1 at bases %2-%3</source>
+        <translation>Codon %1 an den Basen %2-%3</translation>
+    </message>
+    <message>
+        <source>1 amino acid selected</source>
+        <translation>1 Aminosäure ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 amino acids selected</source>
+        <translation>%1 Aminosäuren ausgewählt</translation>
     </message>
 </context>
 <context>

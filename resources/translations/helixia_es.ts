@@ -420,6 +420,10 @@
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>Position in the sequence box with the focus</source>
+        <translation>Posición en el cuadro de secuencia con el foco</translation>
+    </message>
 </context>
 <context>
     <name>TfGenCode</name>
@@ -704,6 +708,59 @@ Versión 1.0, los autores de Helixia, 2026</translation>
     <message>
         <source>Several files were named. One file at a time can be loaded, so only the first one is.</source>
         <translation>Se han indicado varios archivos. Solo se puede cargar un archivo cada vez, así que solo se carga el primero.</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>terminación</translation>
+    </message>
+    <message>
+        <source>Click in a sequence box to see where its bases stand</source>
+        <translation>Haga clic en un cuadro de secuencia para ver la posición de sus bases</translation>
+    </message>
+    <message>
+        <source>No sequence in this box</source>
+        <translation>No hay ninguna secuencia en este cuadro</translation>
+    </message>
+    <message>
+        <source>Base %1 of %2</source>
+        <translation>Base %1 de %2</translation>
+    </message>
+    <message>
+        <source>Amino acid %1 of %2: %3</source>
+        <translation>Aminoácido %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of the position line: &quot;Base 5 of 90&quot; and &quot;3 bases selected&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>codon %1 %2: amino acid %1, %3</source>
+        <translation>codón %1 %2: aminoácido %1, %3</translation>
+    </message>
+    <message>
+        <source>codon %1 %2: stop codon</source>
+        <translation>codón %1 %2: codón de terminación</translation>
+    </message>
+    <message>
+        <source>1 base selected</source>
+        <translation>1 base seleccionada</translation>
+    </message>
+    <message>
+        <source>%1 bases selected</source>
+        <translation>%1 bases seleccionadas</translation>
+    </message>
+    <message>
+        <source>codon %1 at bases %2-%3</source>
+        <translation>codón %1 en las bases %2-%3</translation>
+    </message>
+    <message>
+        <source>1 amino acid selected</source>
+        <translation>1 aminoácido seleccionado</translation>
+    </message>
+    <message>
+        <source>%1 amino acids selected</source>
+        <translation>%1 aminoácidos seleccionados</translation>
     </message>
 </context>
 <context>

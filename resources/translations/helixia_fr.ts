@@ -420,6 +420,10 @@
         <source>&amp;About</source>
         <translation>&amp;À propos</translation>
     </message>
+    <message>
+        <source>Position in the sequence box with the focus</source>
+        <translation>Position dans la zone de séquence active</translation>
+    </message>
 </context>
 <context>
     <name>TfGenCode</name>
@@ -704,6 +708,59 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
     <message>
         <source>Several files were named. One file at a time can be loaded, so only the first one is.</source>
         <translation>Plusieurs fichiers ont été indiqués. Un seul fichier peut être chargé à la fois, seul le premier l&apos;est donc.</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>Click in a sequence box to see where its bases stand</source>
+        <translation>Cliquez dans une zone de séquence pour voir la position de ses bases</translation>
+    </message>
+    <message>
+        <source>No sequence in this box</source>
+        <translation>Aucune séquence dans cette zone</translation>
+    </message>
+    <message>
+        <source>Base %1 of %2</source>
+        <translation>Base %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Amino acid %1 of %2: %3</source>
+        <translation>Acide aminé %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of the position line: &quot;Base 5 of 90&quot; and &quot;3 bases selected&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>codon %1 %2: amino acid %1, %3</source>
+        <translation>codon %1 %2&#xa0;: acide aminé %1, %3</translation>
+    </message>
+    <message>
+        <source>codon %1 %2: stop codon</source>
+        <translation>codon %1 %2&#xa0;: codon stop</translation>
+    </message>
+    <message>
+        <source>1 base selected</source>
+        <translation>1 base sélectionnée</translation>
+    </message>
+    <message>
+        <source>%1 bases selected</source>
+        <translation>%1 bases sélectionnées</translation>
+    </message>
+    <message>
+        <source>codon %1 at bases %2-%3</source>
+        <translation>codon %1 aux bases %2-%3</translation>
+    </message>
+    <message>
+        <source>1 amino acid selected</source>
+        <translation>1 acide aminé sélectionné</translation>
+    </message>
+    <message>
+        <source>%1 amino acids selected</source>
+        <translation>%1 acides aminés sélectionnés</translation>
     </message>
 </context>
 <context>
