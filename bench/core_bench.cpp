@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Throughput of the sequence core on a 10 Mbp input, and of motif search at 100 Mbp. Run
-// with repetitions, e.g.
+// Throughput of the sequence core on inputs of 1, 10 and 100 Mbp, and of motif search at
+// 100 Mbp. Run with repetitions, e.g.
 //   helixia_core_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
 #include "core/alphabet.h"
@@ -16,31 +17,28 @@
 namespace helixia {
 namespace {
 
-constexpr std::int32_t kLength = 10'000'000;
+constexpr std::int64_t kGenomeLength = 100'000'000;
 
-const std::string& Dna() {
-  static const std::string dna = [] {
+// Random DNA of the length, drawn with seed 1 whatever the length, so a tool measured
+// beside it can be given the same sequence.
+const std::string& Dna(std::int64_t length) {
+  static std::map<std::int64_t, std::string> made;
+  std::string& dna = made[length];
+  if (dna.empty()) {
     RandomGenerator generator(1);
-    return RandomSequence(SequenceKind::DNA, kLength, kLength, 0, false, generator).sequence;
-  }();
+    const auto bases = static_cast<std::int32_t>(length);
+    dna = RandomSequence(SequenceKind::DNA, bases, bases, 0, false, generator).sequence;
+  }
   return dna;
 }
 
-const std::string& Rna() {
-  static const std::string rna = Transcribe(Dna());
+const std::string& Rna(std::int64_t length) {
+  static std::map<std::int64_t, std::string> made;
+  std::string& rna = made[length];
+  if (rna.empty()) {
+    rna = Transcribe(Dna(length));
+  }
   return rna;
-}
-
-// Drawn like the 10 Mbp one with seed 1, so a tool measured beside it can be given the
-// same sequence.
-const std::string& GenomeSizedDna() {
-  static const std::string dna = [] {
-    constexpr std::int32_t kGenomeLength = 100'000'000;
-    RandomGenerator generator(1);
-    return RandomSequence(SequenceKind::DNA, kGenomeLength, kGenomeLength, 0, false, generator)
-        .sequence;
-  }();
-  return dna;
 }
 
 TGeneticCode StandardCode() {
@@ -64,43 +62,75 @@ void RunOnBytes(benchmark::State& state, const std::string& input, Routine routi
                           static_cast<std::int64_t>(input.size()));
 }
 
+// A routine that works in the string's own room, on a copy made before the clock runs.
+template <typename Routine>
+void RunInPlace(benchmark::State& state, const std::string& input, Routine routine) {
+  std::string work = input;
+  for (auto _ : state) {
+    routine(work);
+    benchmark::DoNotOptimize(work.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(input.size()));
+}
+
 void BM_IsValidSequence(benchmark::State& state) {
-  RunOnBytes(state, Dna(),
+  RunOnBytes(state, Dna(state.range(0)),
              [](const std::string& s) { return IsValidSequence(SequenceKind::DNA, s, true); });
 }
 void BM_ReverseComplement(benchmark::State& state) {
-  RunOnBytes(state, Dna(), [](const std::string& s) { return ReverseComplement(s); });
+  RunOnBytes(state, Dna(state.range(0)), [](const std::string& s) { return ReverseComplement(s); });
+}
+void BM_ReverseComplementInPlace(benchmark::State& state) {
+  RunInPlace(state, Dna(state.range(0)), &ReverseComplementInPlace);
 }
 void BM_Transcribe(benchmark::State& state) {
-  RunOnBytes(state, Dna(), [](const std::string& s) { return Transcribe(s); });
+  RunOnBytes(state, Dna(state.range(0)), [](const std::string& s) { return Transcribe(s); });
+}
+void BM_TranscribeInPlace(benchmark::State& state) {
+  // Every pass but the first finds no T left: the same bytes read, fewer written.
+  RunInPlace(state, Dna(state.range(0)), &TranscribeInPlace);
 }
 void BM_ReverseTranscribe(benchmark::State& state) {
-  RunOnBytes(state, Rna(), [](const std::string& s) { return ReverseTranscribe(s); });
+  RunOnBytes(state, Rna(state.range(0)), [](const std::string& s) { return ReverseTranscribe(s); });
 }
 void BM_Translate(benchmark::State& state) {
   const TGeneticCode code = StandardCode();
-  RunOnBytes(state, Rna(), [&code](const std::string& s) {
+  RunOnBytes(state, Rna(state.range(0)), [&code](const std::string& s) {
     return Translate(s, code, 1, false, false, nullptr);
   });
 }
+void BM_TranslateDna(benchmark::State& state) {
+  const TGeneticCode code = StandardCode();
+  RunOnBytes(state, Dna(state.range(0)), [&code](const std::string& s) {
+    return TranslateDna(s, code, 1, false, false, nullptr);
+  });
+}
 void BM_CountBases(benchmark::State& state) {
-  RunOnBytes(state, Dna(), [](const std::string& s) { return CountBases(s); });
+  RunOnBytes(state, Dna(state.range(0)), [](const std::string& s) { return CountBases(s); });
 }
 void BM_MolecularWeight(benchmark::State& state) {
-  RunOnBytes(state, Dna(), [](const std::string& s) { return MolecularWeight(s); });
+  RunOnBytes(state, Dna(state.range(0)), [](const std::string& s) { return MolecularWeight(s); });
 }
+void BM_ReverseComplementWeight(benchmark::State& state) {
+  RunOnBytes(state, Dna(state.range(0)),
+             [](const std::string& s) { return ReverseComplementWeight(s); });
+}
+// Random DNA with the given share of uncertain bases (0: the default settings).
 void BM_RandomSequence(benchmark::State& state) {
   RandomGenerator generator(2);
+  const auto length = static_cast<std::int32_t>(state.range(0));
+  const auto percent = static_cast<std::int32_t>(state.range(1));
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        RandomSequence(SequenceKind::DNA, kLength, kLength, 10, false, generator));
+        RandomSequence(SequenceKind::DNA, length, length, percent, false, generator));
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kLength);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * length);
 }
 
 // A 6-base motif at 100 Mbp, every match counted and the first one asked for.
 void FindSixBases(benchmark::State& state, std::string_view motif, bool bothStrands) {
-  const std::string& dna = GenomeSizedDna();
+  const std::string& dna = Dna(kGenomeLength);
   std::size_t count = 0;
   for (auto _ : state) {
     const MotifSearchResult result =
@@ -117,14 +147,36 @@ void BM_FindMotifPalindrome(benchmark::State& state) { FindSixBases(state, "GAAT
 void BM_FindMotifOneStrand(benchmark::State& state) { FindSixBases(state, "TTGACA", false); }
 void BM_FindMotifAmbiguous(benchmark::State& state) { FindSixBases(state, "TTGNCR", true); }
 
-BENCHMARK(BM_IsValidSequence)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReverseComplement)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Transcribe)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReverseTranscribe)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Translate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CountBases)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MolecularWeight)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RandomSequence)->Unit(benchmark::kMillisecond);
+constexpr std::int64_t kSizes[] = {1'000'000, 10'000'000, 100'000'000};
+
+void Sized(benchmark::internal::Benchmark* benchmark) {
+  for (const std::int64_t size : kSizes) {
+    benchmark->Arg(size);
+  }
+  benchmark->Unit(benchmark::kMillisecond);
+}
+
+void SizedWithShare(benchmark::internal::Benchmark* benchmark) {
+  for (const std::int64_t size : kSizes) {
+    for (const std::int64_t percent : {0, 10}) {
+      benchmark->Args({size, percent});
+    }
+  }
+  benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_IsValidSequence)->Apply(Sized);
+BENCHMARK(BM_ReverseComplement)->Apply(Sized);
+BENCHMARK(BM_ReverseComplementInPlace)->Apply(Sized);
+BENCHMARK(BM_Transcribe)->Apply(Sized);
+BENCHMARK(BM_TranscribeInPlace)->Apply(Sized);
+BENCHMARK(BM_ReverseTranscribe)->Apply(Sized);
+BENCHMARK(BM_Translate)->Apply(Sized);
+BENCHMARK(BM_TranslateDna)->Apply(Sized);
+BENCHMARK(BM_CountBases)->Apply(Sized);
+BENCHMARK(BM_MolecularWeight)->Apply(Sized);
+BENCHMARK(BM_ReverseComplementWeight)->Apply(Sized);
+BENCHMARK(BM_RandomSequence)->Apply(SizedWithShare);
 BENCHMARK(BM_FindMotifBothStrands)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindMotifPalindrome)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindMotifOneStrand)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's commands on 1 Mbp and 10 Mbp DNA files (and 100 Mbp with --genome),
-// from the click to the result standing in its box or file, offscreen. Run with
-// repetitions, e.g.
+// The main window's commands on 1 Mbp and 10 Mbp DNA files (and 100 Mbp with --genome,
+// a file of the 512 MiB load limit with --limit), from the click to the result standing
+// in its box or file, offscreen. Run with repetitions, e.g.
 //   helixia_window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-// The process's peak memory is printed at the end.
+// Each result carries the process's peak memory so far (peak_MB); run one command alone
+// (--benchmark_filter) for the peak it reaches. To measure a shown window with the
+// accessibility bridge on, run it under xvfb-run and dbus-run-session with
+// QT_QPA_PLATFORM=xcb and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -18,7 +21,9 @@
 #include <string_view>
 
 #include "core/random_sequence.h"
+#include "text/sequence_display.h"
 #include "text/sequence_reader.h"
+#include "text/text_file_loader.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/gcode/tf_gen_code.h"
 #include "ui/widgets/sequence_box.h"
@@ -68,25 +73,29 @@ struct Bench {
     QCoreApplication::processEvents();
   }
 
-  // A FASTA file of random DNA, lineLength codes a line, written once per shape.
+  // A FASTA file of random DNA, lineLength codes a line, written once per shape a few
+  // lines at a time, so that making it adds nothing to the peak memory measured.
   [[nodiscard]] QString DnaFile(std::int64_t bases, std::size_t lineLength = 72) const {
     const QString path =
         folder.filePath(QStringLiteral("dna_%1_%2.fasta").arg(bases).arg(lineLength));
     if (!QFile::exists(path)) {
       RandomGenerator generator(7);
-      const auto length = static_cast<std::int32_t>(bases);
-      const std::string dna =
-          RandomSequence(SequenceKind::DNA, length, length, 0, false, generator).sequence;
       QFile file(path);
       file.open(QIODevice::WriteOnly);
       file.write(">benchmark sequence\n");
       std::string lines;
-      lines.reserve(dna.size() + dna.size() / lineLength + 1);
-      for (std::size_t i = 0; i < dna.size(); i += lineLength) {
-        lines.append(dna, i, lineLength);
-        lines += '\n';
+      const auto width = static_cast<std::int64_t>(lineLength);
+      for (std::int64_t written = 0; written < bases;) {
+        lines.clear();
+        for (; written < bases && lines.size() < (std::size_t{1} << 20); written += width) {
+          const std::int64_t length = std::min(width, bases - written);
+          for (std::int64_t i = 0; i < length; ++i) {
+            lines += "ACGT"[generator.Bits(2)];
+          }
+          lines += '\n';
+        }
+        file.write(lines.data(), static_cast<qint64>(lines.size()));
       }
-      file.write(lines.data(), static_cast<qint64>(lines.size()));
     }
     return path;
   }
@@ -109,6 +118,13 @@ struct Bench {
 };
 
 Bench* bench = nullptr;
+
+// The process's peak memory so far, on the benchmark's line.
+void CountPeak(benchmark::State& state) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 void BM_Load(benchmark::State& state) {
   static_cast<void>(bench->DnaFile(state.range(0)));  // written before the clock runs
@@ -308,35 +324,66 @@ void BM_LongLineTranscribe(benchmark::State& state) {
   bench->window.iCodesPerLine = 72;
 }
 
+// The part of a command that fills the DNA box: header and lines written into it.
+void BM_ShowDnaBox(benchmark::State& state) {
+  bench->Load(state.range(0));
+  SequenceBox box(*bench->window.findChild<SequenceEdit*>(QStringLiteral("edDNA")));
+  const std::string dna = bench->window.sDNA;
+  for (auto _ : state) {
+    DisplaySequence(box, bench->window.sHeader, dna, 72, true);
+  }
+}
+
 constexpr std::int64_t kOneMbp = 1'000'000;
 constexpr std::int64_t kTenMbp = 10'000'000;
 constexpr std::int64_t kHundredMbp = 100'000'000;
+// The bases of the largest file Load takes: a header line, then lines of 72 codes.
+constexpr std::int64_t kHeaderBytes = 20;
+constexpr std::int64_t kLimitBases = (kLargestLoadedFile - kHeaderBytes) / 73 * 72;
+// The longest random request taken: its codons and a stop codon stay within the limit.
+constexpr std::int64_t kLargestRandom = kMaxRandomLength - 3;
 
-// Every command at 1 and 10 Mbp, and at 100 Mbp when asked for (its files take a while
-// to make).
-void RegisterBenchmarks(bool genomeSized) {
+// Runs a command's benchmark and adds the peak memory to its line.
+template <void (*Command)(benchmark::State&)>
+void WithPeak(benchmark::State& state) {
+  Command(state);
+  CountPeak(state);
+}
+
+// Every command at 1 and 10 Mbp, at 100 Mbp and the load limit when asked for (their
+// files take a while to make). Random draws at most kLargestRandom bases.
+void RegisterBenchmarks(bool genomeSized, bool loadLimit) {
   using Function = void (*)(benchmark::State&);
-  const std::pair<const char*, Function> commands[] = {{"Load", BM_Load},
-                                                       {"Transcribe", BM_Transcribe},
-                                                       {"ReverseComplement", BM_ReverseComplement},
-                                                       {"ReverseTranscribe", BM_ReverseTranscribe},
-                                                       {"Translate", BM_Translate},
-                                                       {"ThreeLetterCode", BM_ThreeLetterCode},
-                                                       {"Analyze", BM_Analyze},
-                                                       {"SaveDNA", BM_SaveDNA},
-                                                       {"SaveRNA", BM_SaveRNA},
-                                                       {"SaveProtein", BM_SaveProtein},
-                                                       {"RandomDna", BM_RandomDna},
-                                                       {"SixFrames", BM_SixFrames},
-                                                       {"ReadDnaBox", BM_ReadDnaBox}};
-  for (const auto& [name, function] : commands) {
-    auto* registered = benchmark::RegisterBenchmark(name, function)
+  struct Command {
+    const char* name;
+    Function function;
+    std::int64_t largest = kLimitBases;
+  };
+  const Command commands[] = {{"Load", WithPeak<BM_Load>},
+                              {"Transcribe", WithPeak<BM_Transcribe>},
+                              {"ReverseComplement", WithPeak<BM_ReverseComplement>},
+                              {"ReverseTranscribe", WithPeak<BM_ReverseTranscribe>},
+                              {"Translate", WithPeak<BM_Translate>},
+                              {"ThreeLetterCode", WithPeak<BM_ThreeLetterCode>},
+                              {"Analyze", WithPeak<BM_Analyze>},
+                              {"SaveDNA", WithPeak<BM_SaveDNA>},
+                              {"SaveRNA", WithPeak<BM_SaveRNA>},
+                              {"SaveProtein", WithPeak<BM_SaveProtein>},
+                              {"RandomDna", WithPeak<BM_RandomDna>, kLargestRandom},
+                              {"SixFrames", WithPeak<BM_SixFrames>},
+                              {"ReadDnaBox", WithPeak<BM_ReadDnaBox>},
+                              {"ShowDnaBox", WithPeak<BM_ShowDnaBox>}};
+  for (const Command& command : commands) {
+    auto* registered = benchmark::RegisterBenchmark(command.name, command.function)
                            ->Arg(kOneMbp)
                            ->Arg(kTenMbp)
                            ->Unit(benchmark::kMillisecond)
                            ->Iterations(1);
     if (genomeSized) {
       registered->Arg(kHundredMbp);
+    }
+    if (loadLimit) {
+      registered->Arg(command.largest);
     }
   }
   for (const char* box : {"edDNA", "edRNA", "edProtein"}) {
@@ -377,7 +424,7 @@ void RegisterBenchmarks(bool genomeSized) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
-  benchmark::RegisterBenchmark("LoadOneBaseLines", BM_LoadOneBaseLines)
+  benchmark::RegisterBenchmark("LoadOneBaseLines", WithPeak<BM_LoadOneBaseLines>)
       ->Arg(kOneMbp)
       ->Arg(5 * kOneMbp)
       ->Unit(benchmark::kMillisecond)
@@ -393,16 +440,21 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  // --genome adds 100 Mbp to every command.
-  const auto genome = std::find(argv + 1, argv + argc, std::string_view("--genome"));
-  const bool genomeSized = genome != argv + argc;
-  if (genomeSized) {
-    std::rotate(genome, genome + 1, argv + argc);
+  // --genome adds 100 Mbp to every command, --limit the load limit.
+  const auto takeFlag = [&argc, argv](std::string_view flag) {
+    char** found = std::find(argv + 1, argv + argc, flag);
+    if (found == argv + argc) {
+      return false;
+    }
+    std::rotate(found, found + 1, argv + argc);
     --argc;
-  }
+    return true;
+  };
+  const bool genomeSized = takeFlag("--genome");
+  const bool loadLimit = takeFlag("--limit");
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
-  helixia::RegisterBenchmarks(genomeSized);
+  helixia::RegisterBenchmarks(genomeSized, loadLimit);
   helixia::Bench bench;
   helixia::bench = &bench;
   benchmark::RunSpecifiedBenchmarks();

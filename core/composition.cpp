@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/transcription.h"
+
 namespace helixia {
 namespace {
 
@@ -141,6 +143,48 @@ class SequentialWeightSum {
 const WeightClassOf kLightest = MakeWeightClasses(false);
 const WeightClassOf kHeaviest = MakeWeightClasses(true);
 
+// The classes of each code's complement: weighing a strand with these weighs the strand
+// that pairs with it.
+WeightClassOf ComplementClasses(const WeightClassOf& classes) {
+  WeightClassOf complement{};
+  for (std::size_t byte = 0; byte < complement.size(); ++byte) {
+    complement[byte] = classes[static_cast<unsigned char>(ComplementBase(static_cast<char>(byte)))];
+  }
+  return complement;
+}
+
+const WeightClassOf kComplementLightest = ComplementClasses(kLightest);
+const WeightClassOf kComplementHeaviest = ComplementClasses(kHeaviest);
+
+// Sums the codes' weights in the order a strand is read: the sequence from its start,
+// or (backwards) from its end, as its reverse complement reads with complement classes.
+WeightRange WeighStrand(std::string_view sequence, const WeightClassOf& lightest,
+                        const WeightClassOf& heaviest, bool backwards) {
+  SequentialWeightSum minimum(lightest);
+  SequentialWeightSum maximum(heaviest);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(sequence.data());
+  const std::size_t size = sequence.size();
+  std::size_t done = 0;
+  while (done < size) {
+    const std::uint64_t run =
+        std::min<std::uint64_t>({minimum.Capacity(), maximum.Capacity(), size - done});
+    if (run == 0) {
+      const unsigned char code = bytes[backwards ? size - 1 - done : done];
+      minimum.AddOne(code);
+      maximum.AddOne(code);
+      ++done;
+      continue;
+    }
+    // A run's sum does not depend on the order of its codes, only on their counts.
+    const ByteCounts counts =
+        CountBytes(sequence.substr(backwards ? size - done - run : done, run));
+    minimum.AddRun(counts);
+    maximum.AddRun(counts);
+    done += run;
+  }
+  return {minimum.value() + kStrandTerm, maximum.value() + kStrandTerm};
+}
+
 }  // namespace
 
 BaseComposition CountBases(std::string_view sequence) {
@@ -172,25 +216,11 @@ WeightRange NucleotideWeight(char code) {
 }
 
 WeightRange MolecularWeight(std::string_view sequence) {
-  SequentialWeightSum minimum(kLightest);
-  SequentialWeightSum maximum(kHeaviest);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(sequence.data());
-  std::size_t position = 0;
-  while (position < sequence.size()) {
-    const std::uint64_t run = std::min<std::uint64_t>(
-        {minimum.Capacity(), maximum.Capacity(), sequence.size() - position});
-    if (run == 0) {
-      minimum.AddOne(bytes[position]);
-      maximum.AddOne(bytes[position]);
-      ++position;
-      continue;
-    }
-    const ByteCounts counts = CountBytes(sequence.substr(position, run));
-    minimum.AddRun(counts);
-    maximum.AddRun(counts);
-    position += run;
-  }
-  return {minimum.value() + kStrandTerm, maximum.value() + kStrandTerm};
+  return WeighStrand(sequence, kLightest, kHeaviest, false);
+}
+
+WeightRange ReverseComplementWeight(std::string_view dna) {
+  return WeighStrand(dna, kComplementLightest, kComplementHeaviest, true);
 }
 
 }  // namespace helixia

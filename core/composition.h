@@ -50,4 +50,8 @@ struct WeightRange {
 // complement, so it holds the strand term twice.
 [[nodiscard]] WeightRange MolecularWeight(std::string_view sequence);
 
+// MolecularWeight of ReverseComplement(dna), to the last bit, without making the
+// reverse complement.
+[[nodiscard]] WeightRange ReverseComplementWeight(std::string_view dna);
+
 }  // namespace helixia

@@ -2,6 +2,7 @@
 // Uniform random draws for the random sequence generator.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <random>
 
@@ -15,21 +16,29 @@ class RandomSource {
   virtual std::uint64_t Below(std::uint64_t bound) = 0;
 };
 
-// The program's generator: a 64-bit Mersenne Twister, seeded once at start-up.
+// The program's generator: a 64-bit Mersenne Twister, seeded once at start-up. Each of
+// its numbers is 64 independent random bits, handed out a few at a time, so that the
+// millions of small draws of a genome-sized sequence take a fraction of a number each.
+// Inline, for the same reason.
 class RandomGenerator final : public RandomSource {
  public:
   explicit RandomGenerator(std::uint64_t seed) : engine_(seed) {}
 
-  // Multiply-and-shift with rejection of the short first interval: unbiased, and
-  // almost never more than one number of the engine. Bounds below 2^32 take half of
-  // one, since sequences of millions of bases make two small draws per base. Inline,
-  // for the same reason.
+  // A power of two takes just its bits; other bounds multiply and shift with rejection
+  // of the short first interval (unbiased, and almost never more than one try), using
+  // 16 bits for bounds up to 2^16, 32 up to 2^32, else a whole number.
   std::uint64_t Below(std::uint64_t bound) override {
     if (bound <= 1) {
       return 0;
     }
-    if (bound <= 0xFFFFFFFFU) {
-      return BelowSmall(static_cast<std::uint32_t>(bound));
+    if (std::has_single_bit(bound)) {
+      return Bits(std::countr_zero(bound));
+    }
+    if (bound <= kBelow16) {
+      return MultiplyAndShift<16>(bound);
+    }
+    if (bound <= kBelow32) {
+      return MultiplyAndShift<32>(bound);
     }
     using Wide = unsigned __int128;
     Wide product = static_cast<Wide>(engine_()) * bound;
@@ -44,35 +53,44 @@ class RandomGenerator final : public RandomSource {
     return static_cast<std::uint64_t>(product >> 64);
   }
 
- private:
-  std::uint32_t BelowSmall(std::uint32_t bound) {
-    std::uint64_t product = std::uint64_t{NextHalf()} * bound;
-    auto low = static_cast<std::uint32_t>(product);
-    if (low < bound) {
-      const std::uint32_t threshold = (0U - bound) % bound;
-      while (low < threshold) {
-        product = std::uint64_t{NextHalf()} * bound;
-        low = static_cast<std::uint32_t>(product);
-      }
+  // count uniform random bits (1 to 64) as a whole number below 2^count.
+  [[nodiscard]] std::uint64_t Bits(int count) {
+    if (count > kPoolBits / 2) {
+      return engine_() >> (kPoolBits - count);
     }
-    return static_cast<std::uint32_t>(product >> 32);
+    if (poolLeft_ < count) {
+      pool_ = engine_();
+      poolLeft_ = kPoolBits;
+    }
+    const std::uint64_t bits = pool_ & ((std::uint64_t{1} << count) - 1);
+    pool_ >>= count;
+    poolLeft_ -= count;
+    return bits;
   }
 
-  // The engine's numbers, 32 bits at a time.
-  std::uint32_t NextHalf() {
-    if (hasSpare_) {
-      hasSpare_ = false;
-      return spare_;
+ private:
+  static constexpr int kPoolBits = 64;
+  static constexpr std::uint64_t kBelow16 = std::uint64_t{1} << 16;
+  static constexpr std::uint64_t kBelow32 = 0xFFFFFFFFU;
+
+  template <int kWidth>
+  std::uint64_t MultiplyAndShift(std::uint64_t bound) {
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kWidth) - 1;
+    std::uint64_t product = Bits(kWidth) * bound;
+    std::uint64_t low = product & kMask;
+    if (low < bound) {
+      const std::uint64_t threshold = (kMask + 1) % bound;
+      while (low < threshold) {
+        product = Bits(kWidth) * bound;
+        low = product & kMask;
+      }
     }
-    const std::uint64_t number = engine_();
-    spare_ = static_cast<std::uint32_t>(number >> 32);
-    hasSpare_ = true;
-    return static_cast<std::uint32_t>(number);
+    return product >> kWidth;
   }
 
   std::mt19937_64 engine_;
-  std::uint32_t spare_ = 0;
-  bool hasSpare_ = false;
+  std::uint64_t pool_ = 0;
+  int poolLeft_ = 0;
 };
 
 }  // namespace helixia

@@ -2,8 +2,12 @@
 #include "core/random_sequence.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
+#include "core/transcription.h"
 #include "core/translation.h"
 
 namespace helixia {
@@ -22,14 +26,30 @@ class BaseChooser {
       : random_(random), drawnLength_(drawnLength), percent_(percent), unknownOnly_(unknownOnly) {}
 
   char Next() {
-    const auto roll = static_cast<std::int64_t>(random_.Below(100));
+    constexpr std::uint64_t kRolls = 100;
+    constexpr std::uint64_t kStandard = kStandardBases.size();
+    std::uint64_t standard = 0;
+    std::int64_t roll = 0;
+    if constexpr (kJointDraw) {
+      // The draw below 100 and the one below 4 made as one draw below 400: its quotient
+      // and remainder by 4 are independent and uniform. An uncertain base leaves the
+      // remainder unused, as it would leave a draw below 4 unmade.
+      const std::uint64_t both = random_.Below(kRolls * kStandard);
+      roll = static_cast<std::int64_t>(both / kStandard);
+      standard = both % kStandard;
+    } else {
+      roll = static_cast<std::int64_t>(random_.Below(kRolls));
+    }
     // 100 * u / len < p, exact in integers since len > 0 whenever a base is chosen.
     if (roll >= 100 - percent_ && 100 * uncertain_ < percent_ * drawnLength_) {
       const char code = kUncertainBases[random_.Below(kUncertainBases.size())];
       ++uncertain_;
       return unknownOnly_ ? 'N' : code;
     }
-    return kStandardBases[random_.Below(kStandardBases.size())];
+    if constexpr (!kJointDraw) {
+      standard = random_.Below(kStandard);
+    }
+    return kStandardBases[standard];
   }
 
  private:
@@ -38,6 +58,8 @@ class BaseChooser {
   std::int64_t percent_;
   bool unknownOnly_;
   std::int64_t uncertain_ = 0;
+  // Any other source sees the draws one by one, in the documented order.
+  static constexpr bool kJointDraw = std::is_same_v<Source, RandomGenerator>;
 };
 
 void InsertStopCodon(std::string& sequence, RandomSource& random) {
@@ -57,19 +79,63 @@ void InsertStopCodon(std::string& sequence, RandomSource& random) {
   sequence.insert(static_cast<std::size_t>(position - 1), kStopCodons[choice - 1]);
 }
 
+// IsStopCodon of three bases, without making a string of them.
+bool IsStopCodonAt(const std::array<char, 3>& codon) {
+  return codon[0] == 'U' && ((codon[1] == 'A' && (codon[2] == 'A' || codon[2] == 'G')) ||
+                             (codon[1] == 'G' && codon[2] == 'A'));
+}
+
+// The 64 codons by index 16 * b1 + 4 * b2 + b3 (bases in ACGU order), with their stops.
+struct CodonTable {
+  std::array<std::array<char, 3>, 64> bases{};
+  std::array<bool, 64> stop{};
+};
+
+constexpr CodonTable MakeCodonTable() {
+  CodonTable table;
+  for (std::size_t index = 0; index < 64; ++index) {
+    table.bases[index] = {kStandardBases[index / 16], kStandardBases[index / 4 % 4],
+                          kStandardBases[index % 4]};
+    const std::string_view codon(table.bases[index].data(), 3);
+    table.stop[index] = codon == "UAA" || codon == "UAG" || codon == "UGA";
+  }
+  return table;
+}
+
+constexpr CodonTable kCodons = MakeCodonTable();
+
+// Without uncertain bases every base is one of four, equally likely, whatever the draw
+// below 100 gave: six random bits make a whole candidate codon, drawn again while it
+// is a stop codon, just as base by base.
+void FillStandardCodons(std::string& sequence, RandomGenerator& random) {
+  constexpr int kCodonBits = 6;
+  for (char* out = sequence.data(); out != sequence.data() + sequence.size(); out += 3) {
+    std::uint64_t codon = random.Bits(kCodonBits);
+    while (kCodons.stop[codon]) {
+      codon = random.Bits(kCodonBits);
+    }
+    std::memcpy(out, kCodons.bases[codon].data(), 3);
+  }
+}
+
 // Fills the sequence with codons of three chosen bases, none of them a stop codon.
 template <typename Source>
 void FillCodons(std::string& sequence, Source& random, std::int64_t drawnLength,
                 std::int64_t percent, bool unknownOnly) {
+  if constexpr (std::is_same_v<Source, RandomGenerator>) {
+    if (percent == 0) {
+      FillStandardCodons(sequence, random);
+      return;
+    }
+  }
   BaseChooser<Source> chooser(random, drawnLength, percent, unknownOnly);
-  char* out = sequence.data();
-  char* const end = out + sequence.size();
-  for (; out != end; out += 3) {
+  for (char* out = sequence.data(); out != sequence.data() + sequence.size(); out += 3) {
+    // Built in a local codon, which the generator's state cannot share memory with.
+    std::array<char, 3> codon{};
     do {
-      out[0] = chooser.Next();
-      out[1] = chooser.Next();
-      out[2] = chooser.Next();
-    } while (IsStopCodon(std::string_view(out, 3)));
+      codon = {chooser.Next(), chooser.Next(), chooser.Next()};
+    } while (IsStopCodonAt(codon));
+    std::memcpy(out, codon.data(), codon.size());
   }
 }
 
@@ -111,7 +177,7 @@ RandomSequenceResult RandomSequence(SequenceKind kind, std::int32_t minimumLengt
   }
   InsertStopCodon(sequence, random);
   if (kind == SequenceKind::DNA) {
-    std::replace(sequence.begin(), sequence.end(), 'U', 'T');
+    ReverseTranscribeInPlace(sequence);
   }
   return result;
 }

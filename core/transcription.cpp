@@ -2,9 +2,8 @@
 #include "core/transcription.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
+
+#include "core/byte_blocks.h"
 
 namespace helixia {
 namespace {
@@ -24,42 +23,76 @@ constexpr ByteMap MakeComplementMap() {
 
 constexpr ByteMap kComplement = MakeComplementMap();
 
-std::string ReplaceAll(std::string_view input, char from, char to) {
-  std::string result(input);
-  for (char& c : result) {
+bool AllPlainBases(ByteBlock block) {
+  return AllSet(Mask(block == 'A') | Mask(block == 'C') | Mask(block == 'G') | Mask(block == 'T'));
+}
+
+// Sixteen codes complemented at once. For A, C, G and T it is bit work: A and T swap by
+// flipping the bits 0x15, C and G by flipping 0x04, and bit 0x02 tells the pairs apart.
+ByteBlock ComplementBlock(ByteBlock block) {
+  if (AllPlainBases(block)) {
+    const ByteBlock strongPair = (block >> 1) & 1;  // 1 for C and G, 0 for A and T
+    return block ^ Splat(0x15) ^ strongPair ^ (strongPair << 4);
+  }
+  for (std::size_t i = 0; i < kBlockBytes; ++i) {
+    block[i] = static_cast<std::uint8_t>(kComplement[block[i]]);
+  }
+  return block;
+}
+
+void ReplaceAll(std::string& text, char from, char to) {
+  for (char& c : text) {
     c = c == from ? to : c;
   }
-  return result;
 }
 
 }  // namespace
 
 char ComplementBase(char base) { return kComplement[static_cast<unsigned char>(base)]; }
 
+void ReverseComplementInPlace(std::string& dna) {
+  char* front = dna.data();
+  char* back = front + dna.size();
+  // A block from each end, complemented, mirrored and swapped.
+  while (back - front >= static_cast<std::ptrdiff_t>(2 * kBlockBytes)) {
+    back -= kBlockBytes;
+    const ByteBlock head = LoadBlock(front);
+    StoreBlock(front, Reversed(ComplementBlock(LoadBlock(back))));
+    StoreBlock(back, Reversed(ComplementBlock(head)));
+    front += kBlockBytes;
+  }
+  while (back - front > 1) {
+    --back;
+    const char head = *front;
+    *front = ComplementBase(*back);
+    *back = ComplementBase(head);
+    ++front;
+  }
+  if (front != back) {
+    *front = ComplementBase(*front);  // the middle code of an odd length
+  }
+}
+
 std::string ReverseComplement(std::string_view dna) {
-  std::string result(dna.size(), '\0');
-  const auto* in = reinterpret_cast<const unsigned char*>(dna.data());
-  char* out = result.data() + result.size();
-  std::size_t i = 0;
-  // Eight codes at a time: complemented into one word in mirrored order, stored at once.
-  for (; i + 8 <= dna.size(); i += 8) {
-    std::uint64_t word = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-      // Code k goes to byte 7 - k of the stored word, whatever the byte order.
-      const std::size_t place = std::endian::native == std::endian::little ? 7 - k : k;
-      word |= std::uint64_t{static_cast<unsigned char>(kComplement[in[i + k]])} << (8 * place);
-    }
-    out -= 8;
-    std::memcpy(out, &word, 8);
-  }
-  for (; i < dna.size(); ++i) {
-    *--out = kComplement[in[i]];
-  }
+  std::string result(dna);
+  ReverseComplementInPlace(result);
   return result;
 }
 
-std::string Transcribe(std::string_view dna) { return ReplaceAll(dna, 'T', 'U'); }
+void TranscribeInPlace(std::string& dna) { ReplaceAll(dna, 'T', 'U'); }
 
-std::string ReverseTranscribe(std::string_view rna) { return ReplaceAll(rna, 'U', 'T'); }
+void ReverseTranscribeInPlace(std::string& rna) { ReplaceAll(rna, 'U', 'T'); }
+
+std::string Transcribe(std::string_view dna) {
+  std::string rna(dna);
+  TranscribeInPlace(rna);
+  return rna;
+}
+
+std::string ReverseTranscribe(std::string_view rna) {
+  std::string dna(rna);
+  ReverseTranscribeInPlace(dna);
+  return dna;
+}
 
 }  // namespace helixia

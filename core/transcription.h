@@ -26,4 +26,9 @@ inline constexpr std::string_view ComplementTable = "TVGH??CD??M?KN???YSA?BW?R?"
 // Every capital U becomes T; everything else, lowercase u included, is copied.
 [[nodiscard]] std::string ReverseTranscribe(std::string_view rna);
 
+// The same three in the string's own room, so a genome-sized sequence is not copied.
+void ReverseComplementInPlace(std::string& dna);
+void TranscribeInPlace(std::string& dna);
+void ReverseTranscribeInPlace(std::string& rna);
+
 }  // namespace helixia

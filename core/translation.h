@@ -50,6 +50,12 @@ struct TranslationResult {
                                           std::int64_t frameStart, bool startCodon, bool stopCodon,
                                           const WarningCallback& warn);
 
+// Translate of Transcribe(dna), without making the transcript: T and U of the DNA both
+// read as U, and the stop codon comes back as the RNA codon ("UAA").
+[[nodiscard]] TranslationResult TranslateDna(std::string_view dna, const TGeneticCode& code,
+                                             std::int64_t frameStart, bool startCodon,
+                                             bool stopCodon, const WarningCallback& warn);
+
 // True exactly for "UAA", "UAG" and "UGA" (case-sensitive; "TAG" is false).
 [[nodiscard]] bool IsStopCodon(std::string_view codon);
 

@@ -5,6 +5,10 @@
 
 namespace helixia {
 
+void FileTextBox::MakeRoom(std::size_t codes, std::size_t lines) {
+  bytes_.reserve(bytes_.size() + codes + lines * kLineEnd.size());
+}
+
 void FileTextBox::AppendLines(std::string_view lines) {
   if (bytes_.empty() && lines.empty()) {
     return;  // an empty text adds no line to a box without lines

@@ -19,6 +19,7 @@ class FileTextBox final : public TextBox {
   // The file content: every line followed by CR LF, which the reader takes as lines.
   [[nodiscard]] std::string_view Text() const override { return bytes_; }
   void Clear() override { bytes_.clear(); }
+  void MakeRoom(std::size_t codes, std::size_t lines) override;
   void AppendLines(std::string_view lines) override;
 
  private:

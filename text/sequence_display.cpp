@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/sequence_display.h"
 
+#include <algorithm>
+
 #include "core/utf8.h"
 
 namespace helixia {
@@ -50,47 +52,81 @@ std::string ShortenHeaderTo(std::string_view header, std::size_t width) {
 
 namespace {
 
-// The lines DisplaySequence writes, joined by "\n".
-std::string SequenceLines(std::string_view header, std::string_view sequence,
-                          std::int32_t codesPerLine) {
-  const std::string shown = header.empty() ? std::string() : ShortenHeader(header);
-  const std::size_t width = codesPerLine > 0 ? static_cast<std::size_t>(codesPerLine) : 0;
-  std::string lines;
-  lines.reserve(shown.size() + 1 + sequence.size() + (width > 0 ? sequence.size() / width : 0));
-  lines += shown;
-  if (sequence.empty()) {
-    return lines;
+// Hands a box its new lines in batches of whole lines of about a megabyte, so that a
+// genome-sized text is laid out in a buffer that stays in the cache and is copied once,
+// into the box. A line longer than a batch goes to the box as it stands.
+class LineBatches {
+ public:
+  LineBatches(TextBox& box, std::size_t bytes) : box_(box) {
+    batch_.reserve(std::min(bytes, 2 * kBatchBytes));
   }
-  if (!lines.empty()) {
-    lines += '\n';
-  }
-  if (width == 0) {
-    lines += sequence;
-    return lines;
-  }
-  for (std::size_t begin = 0; begin < sequence.size(); begin += width) {
-    if (begin > 0) {
-      lines += '\n';
+  LineBatches(const LineBatches&) = delete;
+  LineBatches& operator=(const LineBatches&) = delete;
+
+  void Add(std::string_view line) {
+    // Only a batch that holds a non-empty line may go first: an empty line alone would
+    // add nothing to an empty box.
+    if (line.size() >= kBatchBytes && (!hasLines_ || hasText_)) {
+      Flush();
+      box_.AppendLines(line);
+      return;
     }
-    lines += sequence.substr(begin, width);
+    if (hasLines_) {
+      batch_ += '\n';
+    }
+    batch_ += line;
+    hasLines_ = true;
+    hasText_ = hasText_ || !line.empty();
+    if (hasText_ && batch_.size() >= kBatchBytes) {
+      Flush();
+    }
   }
-  return lines;
-}
+
+  void Flush() {
+    if (hasLines_) {
+      box_.AppendLines(batch_);
+      batch_.clear();
+      hasLines_ = false;
+      hasText_ = false;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBatchBytes = std::size_t{1} << 20;
+
+  TextBox& box_;
+  std::string batch_;
+  bool hasLines_ = false;
+  bool hasText_ = false;
+};
 
 }  // namespace
 
 void DisplaySequence(TextBox& box, std::string_view header, std::string_view sequence,
                      std::int32_t codesPerLine, bool clearFirst) {
-  const std::string lines = SequenceLines(header, sequence, codesPerLine);
+  const std::string shown = header.empty() ? std::string() : ShortenHeader(header);
+  const std::size_t width =
+      codesPerLine > 0 ? static_cast<std::size_t>(codesPerLine) : sequence.size();
+  const std::size_t sequenceLines = sequence.empty() ? 0 : (sequence.size() + width - 1) / width;
+  const std::size_t lines = sequenceLines + (shown.empty() ? 0 : 1) + (clearFirst ? 0 : 1);
   if (clearFirst) {
     box.Clear();
-    if (!lines.empty()) {
-      box.AppendLines(lines);
+    if (lines == 0) {
+      return;
     }
-    return;
   }
-  // One empty line in front of the new lines.
-  box.AppendLines(lines.empty() ? std::string() : "\n" + lines);
+  box.MakeRoom(shown.size() + sequence.size(), lines);
+  LineBatches batches(box, shown.size() + sequence.size() + lines);
+  if (!clearFirst) {
+    batches.Add({});  // one empty line in front of the new lines
+  }
+  if (!shown.empty()) {
+    batches.Add(shown);
+  }
+  for (std::size_t begin = 0; begin < sequence.size(); begin += width) {
+    batches.Add(sequence.substr(begin, width));
+  }
+  batches.Flush();
 }
 
 }  // namespace helixia

@@ -21,12 +21,14 @@ struct SequenceText {
 // DNA and RNA are upper-cased (a to z only) when allowLowercase is set, then checked:
 // an invalid text is reported as "Invalid DNA sequence!" or "Invalid RNA sequence!"
 // ("Data error", error icon) and gives an empty header and sequence. PROT text is
-// taken as it stands.
+// taken as it stands. The strings of room (say, the fields the result will replace) are
+// reused for the result, so that reading a genome-sized sequence into fields that hold
+// one of that size allocates nothing.
 SequenceText ReadSequenceText(SequenceKind kind, std::string_view text, bool allowLowercase,
-                              bool allowExtended, Prompter& prompter);
+                              bool allowExtended, Prompter& prompter, SequenceText room = {});
 
 // The same for the text of a box; the box is only read.
 SequenceText ReadSequence(SequenceKind kind, const TextBox& box, bool allowLowercase,
-                          bool allowExtended, Prompter& prompter);
+                          bool allowExtended, Prompter& prompter, SequenceText room = {});
 
 }  // namespace helixia

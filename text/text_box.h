@@ -2,6 +2,7 @@
 // The multi-line text box that sequences are read from and shown in.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace helixia {
@@ -18,6 +19,11 @@ class TextBox {
 
   // Removes all lines.
   virtual void Clear() = 0;
+
+  // Makes room for that many more lines holding that many codes in all (line breaks
+  // not counted), so that a genome-sized fill is not moved as it grows. Only room:
+  // the text does not change.
+  virtual void MakeRoom(std::size_t codes, std::size_t lines) = 0;
 
   // Adds lines (separated by "\n") after the last line: to an empty box they become
   // its text, otherwise they start on a new line.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,6 +165,87 @@ TEST(RandomSequence, FullShareOfUnknownBasesIsCappedByTheDrawnLength) {
   EXPECT_LE(CountUncertain(result.sequence), 10);
   const std::string all = RandomSequence(SequenceKind::RNA, 99, 99, 100, true, generator).sequence;
   EXPECT_EQ(std::count(all.begin(), all.end(), 'N'), 99);
+}
+
+// Pearson's statistic of counts against equal shares; with k counts it has k - 1
+// degrees of freedom, so its mean is k - 1 and it stays below about 2k by chance.
+double ChiSquare(const std::vector<std::int64_t>& counts) {
+  std::int64_t total = 0;
+  for (const std::int64_t count : counts) {
+    total += count;
+  }
+  const double expected = static_cast<double>(total) / static_cast<double>(counts.size());
+  double statistic = 0;
+  for (const std::int64_t count : counts) {
+    statistic += (static_cast<double>(count) - expected) * (static_cast<double>(count) - expected) /
+                 expected;
+  }
+  return statistic;
+}
+
+// The frame-1 codons of an RNA made of standard bases only, by index 16 b1 + 4 b2 + b3.
+std::vector<std::int64_t> StandardCodonCounts(const std::string& rna) {
+  std::vector<std::int64_t> counts(64, 0);
+  const std::string_view bases = "ACGU";
+  for (std::size_t i = 0; i + 3 <= rna.size(); i += 3) {
+    const std::size_t b1 = bases.find(rna[i]);
+    const std::size_t b2 = bases.find(rna[i + 1]);
+    const std::size_t b3 = bases.find(rna[i + 2]);
+    if (b1 != std::string_view::npos && b2 != std::string_view::npos &&
+        b3 != std::string_view::npos) {
+      ++counts[16 * b1 + 4 * b2 + b3];
+    }
+  }
+  return counts;
+}
+
+TEST(RandomSequence, TheProgramsGeneratorGivesEveryCodonAndCodeItsEqualShare) {
+  RandomGenerator generator(20261222);
+  for (const std::int32_t percent : {0, 10}) {
+    const std::int32_t length = 900'000;
+    const std::string rna =
+        RandomSequence(SequenceKind::RNA, length, length, percent, false, generator).sequence;
+    std::vector<std::int64_t> codons = StandardCodonCounts(rna);
+    // One inserted stop codon at most; without it the 61 others share the rest.
+    EXPECT_LE(codons[48] + codons[50] + codons[56], 1) << percent;
+    for (const std::size_t stop : {56U, 50U, 48U}) {
+      codons.erase(codons.begin() + static_cast<std::ptrdiff_t>(stop));
+    }
+    EXPECT_LT(ChiSquare(codons), 120.0) << "61 codons, percent " << percent;
+    const std::string_view uncertain = "MRWSYKVHDBN";
+    std::vector<std::int64_t> codes(uncertain.size(), 0);
+    for (const char c : rna) {
+      const std::size_t code = uncertain.find(c);
+      codes[code == std::string_view::npos ? 0 : code] += code == std::string_view::npos ? 0 : 1;
+    }
+    const std::int64_t uncertainBases = std::accumulate(codes.begin(), codes.end(), 0LL);
+    if (percent == 0) {
+      EXPECT_EQ(uncertainBases, 0);
+      continue;
+    }
+    EXPECT_LT(ChiSquare(codes), 40.0) << "11 uncertain codes";
+    // One base in ten until the share reaches 10 %, which it nears but never passes.
+    EXPECT_LE(10 * (uncertainBases - 1), length);
+    EXPECT_GT(10 * uncertainBases, length - length / 50);
+  }
+}
+
+TEST(RandomGenerator, SmallDrawsAndBitsAreEquallyLikely) {
+  RandomGenerator generator(77);
+  for (const std::uint64_t bound : {4U, 11U, 100U, 400U, 1000U, 65537U}) {
+    std::vector<std::int64_t> counts(bound, 0);
+    const std::int64_t draws = static_cast<std::int64_t>(bound) * 200;
+    for (std::int64_t i = 0; i < draws; ++i) {
+      ++counts[generator.Below(bound)];
+    }
+    // Far beyond chance: about bound + 8 standard deviations.
+    EXPECT_LT(ChiSquare(counts), static_cast<double>(bound) + 8 * std::sqrt(2.0 * bound)) << bound;
+  }
+  std::vector<std::int64_t> sixBits(64, 0);
+  for (int i = 0; i < 64 * 500; ++i) {
+    ++sixBits[generator.Bits(6)];
+  }
+  EXPECT_LT(ChiSquare(sixBits), 64 + 8 * std::sqrt(128.0));
 }
 
 TEST(RandomGenerator, DrawsStayBelowTheBoundAndReachEveryValue) {

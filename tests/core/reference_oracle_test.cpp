@@ -170,5 +170,91 @@ TEST(ReferenceOracle, MolecularWeightEqualsInOrderSummationToTheLastBit) {
   }
 }
 
+std::string PlainReverseComplement(const std::string& dna) {
+  std::string plain;
+  for (std::size_t i = dna.size(); i > 0; --i) {
+    plain += ComplementBase(dna[i - 1]);
+  }
+  return plain;
+}
+
+TEST(ReferenceOracle, ReverseComplementOfPlainBasesMatchesThePlainWalkInPlaceAndNot) {
+  std::mt19937 engine(13);
+  // Mostly A, C, G and T, so whole blocks of them occur, with a rare other byte.
+  const std::string alphabet = std::string(200, 'A') + std::string(200, 'C') +
+                               std::string(200, 'G') + std::string(200, 'T') + "NaU\xC3-";
+  for (std::size_t length = 0; length <= 300; ++length) {
+    const std::string dna = RandomText(engine, length, alphabet);
+    const std::string plain = PlainReverseComplement(dna);
+    ASSERT_EQ(ReverseComplement(dna), plain) << dna;
+    std::string inPlace = dna;
+    ReverseComplementInPlace(inPlace);
+    ASSERT_EQ(inPlace, plain) << dna;
+  }
+}
+
+TEST(ReferenceOracle, TranslateDnaMatchesTranslateOfTheTranscript) {
+  std::mt19937 engine(17);
+  TGeneticCode code = testing::StandardGeneticCode();
+  code[5] = {"ANU", 'Z'};  // an entry that only codons holding N can equal
+  code[6] = {"AUT", 'B'};  // holds T, so no transcript's codon equals it
+  // T and U both, and N, lowercase t and codes that are no bases.
+  const std::string_view alphabet = "ACGTACGTACGTATGTAATGATAGNUtX";
+  for (std::size_t length = 0; length <= 200; ++length) {
+    const std::string dna = RandomText(engine, length, alphabet);
+    const std::string rna = Transcribe(dna);
+    for (int frame = 1; frame <= 3; ++frame) {
+      for (int flags = 0; flags < 4; ++flags) {
+        const bool startCodon = (flags & 1) != 0;
+        const bool stopCodon = (flags & 2) != 0;
+        int fromDna = 0;
+        int fromRna = 0;
+        const TranslationResult direct =
+            TranslateDna(dna, code, frame, startCodon, stopCodon,
+                         [&fromDna](std::string_view, std::string_view) { ++fromDna; });
+        const TranslationResult viaRna =
+            Translate(rna, code, frame, startCodon, stopCodon,
+                      [&fromRna](std::string_view, std::string_view) { ++fromRna; });
+        ASSERT_EQ(direct.polypeptide, viaRna.polypeptide) << dna << " frame " << frame;
+        ASSERT_EQ(direct.start, viaRna.start) << dna;
+        ASSERT_EQ(direct.end, viaRna.end) << dna;
+        ASSERT_EQ(direct.stopCodon, viaRna.stopCodon) << dna;
+        ASSERT_EQ(fromDna, fromRna) << dna;
+      }
+    }
+  }
+}
+
+TEST(ReferenceOracle, TranslationPastManyBatchesStopsAtTheFirstStopCodon) {
+  const TGeneticCode code = testing::StandardGeneticCode();
+  // GCC codons across several batches of codons, then a stop codon, then more.
+  for (const std::size_t codons : {4095U, 4096U, 4097U, 20000U}) {
+    std::string rna;
+    for (std::size_t i = 0; i < codons; ++i) {
+      rna += "GCC";
+    }
+    rna += "UAGAAA";
+    const PlainTranslation plain = PlainTranslate(rna, code, 1, false, true);
+    const TranslationResult fast = Translate(rna, code, 1, false, true, nullptr);
+    ASSERT_EQ(fast.polypeptide, plain.polypeptide) << codons;
+    ASSERT_EQ(fast.end, plain.end) << codons;
+    ASSERT_EQ(fast.stopCodon, "UAG") << codons;
+  }
+}
+
+TEST(ReferenceOracle, ReverseComplementWeightEqualsTheWeightOfTheReverseComplement) {
+  std::mt19937 engine(43);
+  for (std::size_t length : {0U, 1U, 7U, 200U, 4099U, 100000U, 3000000U}) {
+    for (std::string_view alphabet :
+         {std::string_view("ACGT"), DNACodes, std::string_view("C"), std::string_view("AAAAG")}) {
+      const std::string dna = RandomText(engine, length, alphabet);
+      const WeightRange fast = ReverseComplementWeight(dna);
+      const WeightRange plain = PlainMolecularWeight(PlainReverseComplement(dna));
+      ASSERT_EQ(fast.minimum, plain.minimum) << length << " " << alphabet;
+      ASSERT_EQ(fast.maximum, plain.maximum) << length << " " << alphabet;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace helixia

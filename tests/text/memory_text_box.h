@@ -16,6 +16,9 @@ class MemoryTextBox final : public TextBox {
 
   [[nodiscard]] std::string_view Text() const override { return text_; }
   void Clear() override { text_.clear(); }
+  void MakeRoom(std::size_t codes, std::size_t lines) override {
+    text_.reserve(text_.size() + codes + lines);
+  }
   void AppendLines(std::string_view lines) override {
     if (!text_.empty()) {
       text_ += '\n';

@@ -126,5 +126,40 @@ TEST(DisplaySequence, SecondBlockFollowsAfterOneEmptyLine) {
   EXPECT_EQ(box.Text(), ">one\nMA\n\n>two\nW");
 }
 
+// The lines of a block one by one, joined by "\n", as the formatter's rules give them.
+std::string PlainLines(const std::string& header, const std::string& sequence, std::size_t width) {
+  std::string lines = header;
+  for (std::size_t begin = 0; begin < sequence.size();
+       begin += width == 0 ? sequence.size() : width) {
+    lines += (lines.empty() ? "" : "\n") +
+             sequence.substr(begin, width == 0 ? std::string::npos : width);
+  }
+  return lines;
+}
+
+TEST(DisplaySequence, GenomeSizedBlocksComeOutLineForLineWhateverTheirShape) {
+  // Longer than the pieces the box is handed, so lines fall across their seams.
+  std::string sequence(3'000'001, 'A');
+  for (std::size_t i = 0; i < sequence.size(); i += 7) {
+    sequence[i] = 'C';
+  }
+  for (const std::size_t width : {0U, 1U, 72U, 1'000'000U, 5'000'000U}) {
+    for (const std::string header : {"", ">h"}) {
+      const std::string block = PlainLines(header, sequence, width);
+      const auto codesPerLine = static_cast<std::int32_t>(width);
+      MemoryTextBox box("old");
+      DisplaySequence(box, header, sequence, codesPerLine, true);
+      ASSERT_EQ(box.Text(), block) << width << " " << header;
+      DisplaySequence(box, header, sequence, codesPerLine, false);
+      std::string twice = block;
+      twice.append("\n\n").append(block);
+      ASSERT_EQ(box.Text(), twice) << width << " " << header;
+      MemoryTextBox empty;
+      DisplaySequence(empty, header, sequence, codesPerLine, false);
+      ASSERT_EQ(empty.Text(), "\n" + block) << "the empty line comes first in an empty box too";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace helixia

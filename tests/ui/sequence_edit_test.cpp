@@ -62,13 +62,12 @@ TEST_F(SequenceEdits, BytesThatAreNoUtf8RoundTripUnchanged) {
 TEST_F(SequenceEdits, EachBoxIsATextObjectWithItsNameAndText) {
   const std::vector<std::pair<const char*, const char*>> boxes = {
       {"edDNA", "DNA sequence"}, {"edRNA", "RNA sequence"}, {"edProtein", "Polypeptide sequence"}};
-  // While no screen reader listens, a box is a plain editable widget under its name ...
+  // Whether or not a screen reader listens, a box is an editable text under its name.
   ASSERT_FALSE(QAccessible::isActive());
   QAccessibleInterface* idle = QAccessible::queryAccessibleInterface(&Edit("edDNA"));
   ASSERT_NE(idle, nullptr);
   EXPECT_EQ(idle->role(), QAccessible::EditableText);
   EXPECT_EQ(idle->text(QAccessible::Name), "DNA sequence");
-  // ... and once one starts listening, the component's text object.
   QAccessible::setActive(true);
   for (const auto& [name, accessibleName] : boxes) {
     Fill(name, std::string(">h\n") + name);

@@ -2,7 +2,6 @@
 // Analyze: length, composition, purines, pyrimidines, other codes, GC content and the
 // weight range of the single and the double strand.
 #include "core/composition.h"
-#include "core/transcription.h"
 #include "text/number_format.h"
 #include "ui/dna/tf_dna.h"
 #include "ui/widgets/grid.h"
@@ -56,7 +55,7 @@ void TfDNA::btAnalyzeClick() {
   ui_->laUGC->setText(extended ? tr("% minimum") : QStringLiteral("%"));
 
   const WeightRange single = MolecularWeight(sDNA);
-  const WeightRange complement = MolecularWeight(ReverseComplement(sDNA));
+  const WeightRange complement = ReverseComplementWeight(sDNA);
   QTableWidget& weight = *ui_->sgMolWeight;
   SetCellText(weight, 1, 1, FormatWeight(single.minimum));
   SetCellText(weight, 1, 2, FormatWeight(single.maximum));

@@ -70,11 +70,16 @@ const std::string& TfDNA::ReadBox(SequenceKind kind) {
   SequenceBox box(BoxOf(kind));
   // What the program has read counts as unchanged until the user edits it again.
   box.MarkUnmodified();
-  return KeepRead(kind, ReadSequence(kind, box, bLowercase, bExtended, prompter_));
+  return KeepRead(kind, ReadSequence(kind, box, bLowercase, bExtended, prompter_, TakeRead(kind)));
 }
 
 const std::string& TfDNA::ReadText(SequenceKind kind, std::string_view text, Prompter& prompter) {
-  return KeepRead(kind, ReadSequenceText(kind, text, bLowercase, bExtended, prompter));
+  return KeepRead(kind,
+                  ReadSequenceText(kind, text, bLowercase, bExtended, prompter, TakeRead(kind)));
+}
+
+SequenceText TfDNA::TakeRead(SequenceKind kind) {
+  return {std::move(sHeader), std::move(SequenceOf(kind))};
 }
 
 const std::string& TfDNA::KeepRead(SequenceKind kind, SequenceText read) {

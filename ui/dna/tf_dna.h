@@ -131,6 +131,8 @@ class TfDNA : public QMainWindow {
   const std::string& ReadText(SequenceKind kind, std::string_view text, Prompter& prompter);
   // Keeps what a read gave in sHeader and the kind's sequence field, which it returns.
   const std::string& KeepRead(SequenceKind kind, SequenceText read);
+  // Hands over those two fields for a read to reuse their room.
+  SequenceText TakeRead(SequenceKind kind);
   // Shows sHeader and the sequence in the box, codesPerLine codes a line; longer lines than
   // the box can lay out quickly are shown broken.
   void ShowSequence(SequenceEdit& box, const std::string& sequence,
@@ -156,8 +158,7 @@ class TfDNA : public QMainWindow {
   void btRevTranscriptionClick();
   // True when it showed a result.
   bool Transform(std::initializer_list<SequenceEdit*> emptied, SequenceKind source,
-                 std::string (*routine)(std::string_view), std::string& result,
-                 SequenceEdit& target);
+                 void (*routine)(std::string&), std::string& result, SequenceEdit& target);
 
   // Translation (translation_commands.cpp).
   void btTranslationRNAClick();
@@ -166,6 +167,10 @@ class TfDNA : public QMainWindow {
   // Translates sRNA in the frame with the start and stop settings into sProtein,
   // iTranslStart, iTranslEnd and sStopCodon; a missing start codon is warned of.
   TranslationResult TranslateRna(std::int64_t frame);
+  // Keeps a translation in sProtein, iTranslStart, iTranslEnd and sStopCodon.
+  void KeepTranslation(const TranslationResult& result);
+  // The translation's one warning, that no start codon was found, in the user's language.
+  void WarnNoStartCodon();
 
   // Analysis panel (analysis_commands.cpp).
   void btAnalyzeClick();

@@ -29,18 +29,24 @@ std::int32_t WholeThreeLetterCodes(std::int32_t codesPerLine) {
 
 }  // namespace
 
+void TfDNA::WarnNoStartCodon() {
+  prompter_.Notify(tr(kNoStartCodonCaptionSource).toStdString(),
+                   tr(kNoStartCodonTextSource).toStdString(), MessageIcon::Warning);
+}
+
 TranslationResult TfDNA::TranslateRna(std::int64_t frame) {
-  const WarningCallback warn = [this](std::string_view caption, std::string_view text) {
-    prompter_.Notify(tr(std::string(caption).c_str()).toStdString(),
-                     tr(std::string(text).c_str()).toStdString(), MessageIcon::Warning);
-  };
+  const WarningCallback warn = [this](std::string_view, std::string_view) { WarnNoStartCodon(); };
   TranslationResult result =
       Translate(sRNA, GenCodeWindow().GeneticCode, frame, bStartCodon, bStopCodon, warn);
+  KeepTranslation(result);
+  return result;
+}
+
+void TfDNA::KeepTranslation(const TranslationResult& result) {
   sProtein = result.polypeptide;
   iTranslStart = static_cast<std::int32_t>(result.start);
   iTranslEnd = static_cast<std::int32_t>(result.end);
   sStopCodon = result.stopCodon;
-  return result;
 }
 
 void TfDNA::btTranslationRNAClick() {

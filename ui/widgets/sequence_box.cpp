@@ -1,48 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/sequence_box.h"
 
-#include <QAccessible>
-
 namespace helixia {
-namespace {
 
-// Lifts a box's read-only state while the program fills it; only the user is kept out.
-class ProgramWrite {
- public:
-  explicit ProgramWrite(SequenceEdit& edit)
-      : edit_(edit),
-        readOnly_(edit.isReadOnly()),
-        eventMask_(edit.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK)) {
-    edit_.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0L);
-    edit_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
-    // Without a screen reader nobody needs to hear of the change, and its notice would
-    // carry a UTF-16 copy of the whole text.
-    if (!QAccessible::isActive()) {
-      edit_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
-    }
+SequenceBox::~SequenceBox() {
+  if (!write_) {
+    return;
   }
-  ~ProgramWrite() {
-    // The new text is shown from its start, as a fresh box would; the scroll width
-    // shrinks back to what the lines need.
-    edit_.SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1L);
-    edit_.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
-    edit_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, eventMask_);
-    edit_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
-    edit_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    edit_.SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
-    edit_.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly_ ? 1L : 0L);
-    edit_.NoteProgramFill();
+  // The new text is shown from its start, as a fresh box would; the scroll width
+  // shrinks back to what the lines need.
+  edit_.SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1L);
+  edit_.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0L);
+  edit_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, write_->eventMask);
+  edit_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
+  edit_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  edit_.SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+  edit_.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, write_->readOnly ? 1L : 0L);
+  edit_.TextRewritten();
+}
+
+void SequenceBox::BeginWrite() {
+  if (write_) {
+    return;
   }
-  ProgramWrite(const ProgramWrite&) = delete;
-  ProgramWrite& operator=(const ProgramWrite&) = delete;
-
- private:
-  SequenceEdit& edit_;
-  bool readOnly_;
-  long eventMask_;
-};
-
-}  // namespace
+  write_ =
+      WriteState{edit_.isReadOnly(), edit_.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK)};
+  edit_.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0L);
+  edit_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+  // The component's own change notices carry a UTF-16 copy of every piece written, for
+  // assistive technology; the adapter tells of the change itself when it is done.
+  edit_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+}
 
 std::string_view SequenceBox::Text() const {
   const auto length =
@@ -57,12 +45,20 @@ std::string_view SequenceBox::Text() const {
 }
 
 void SequenceBox::Clear() {
-  const ProgramWrite write(edit_);
+  BeginWrite();
   edit_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
 }
 
+void SequenceBox::MakeRoom(std::size_t codes, std::size_t lines) {
+  // The whole text in one allocation, rather than one larger copy after another.
+  const auto length =
+      static_cast<std::size_t>(edit_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+  edit_.SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
+                      static_cast<uintptr_t>(length + codes + lines + 1));
+}
+
 void SequenceBox::AppendLines(std::string_view lines) {
-  const ProgramWrite write(edit_);
+  BeginWrite();
   if (edit_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) > 0) {
     edit_.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, uintptr_t{1}, "\n");
   }

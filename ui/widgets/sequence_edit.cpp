@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/sequence_edit.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "ui/widgets/fixed_font.h"
-#include "ui/widgets/idle_accessibility.h"
+#include "ui/widgets/sequence_accessible.h"
 
 namespace helixia {
 namespace {
@@ -39,7 +40,6 @@ int MarkAlpha(SequenceEdit::Mark mark) { return mark == SequenceEdit::Mark::Shad
 }  // namespace
 
 SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
-  KeepBoxesPlainWhileNoAssistiveTechnologyListens();
   // A document without a style byte per character: half the memory for a large text.
   const long document =
       SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE));
@@ -62,6 +62,12 @@ SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
   // afresh on every paint (the component caches no layout of so long a line).
   SendScintilla(SCI_SETCARETPERIOD, 0L);
   setEolMode(EolUnix);
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int modification) {
+    if ((modification & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) != 0) {
+      ++textVersion_;
+    }
+  });
+  InstallSequenceAccessible();
   ApplyPalette();
   connect(this, &QsciScintilla::textChanged, this, &SequenceEdit::contentChanged);
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
@@ -69,6 +75,14 @@ SequenceEdit::SequenceEdit(QWidget* parent) : QsciScintilla(parent) {
       emit positionChanged();
     }
   });
+}
+
+void SequenceEdit::TextRewritten() {
+  ++textVersion_;
+  emit contentChanged();
+  // The text is not handed over: a screen reader asks for what it reads.
+  QAccessibleTextUpdateEvent changed(this, 0, QString(), QString());
+  QAccessible::updateAccessibility(&changed);
 }
 
 void SequenceEdit::FitCodes(int codes) {
@@ -154,8 +168,6 @@ void SequenceEdit::ClearMarks() {
     SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
   }
 }
-
-void SequenceEdit::NoteProgramFill() { emit contentChanged(); }
 
 void SequenceEdit::changeEvent(QEvent* event) {
   QsciScintilla::changeEvent(event);

@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "text/box_positions.h"
@@ -19,6 +20,13 @@ class SequenceEdit : public QsciScintilla {
 
  public:
   explicit SequenceEdit(QWidget* parent = nullptr);
+
+  // Counts every change of the text: the user's edits and the program's rewrites.
+  std::uint64_t TextVersion() const { return textVersion_; }
+
+  // Tells the box, and assistive technology, that the program has rewritten its text
+  // with the component's change notices off.
+  void TextRewritten();
 
   // Gives the box the largest fixed-pitch font with which `codes` characters fit its
   // visible width, so a line of that many codes shows whole without scrolling.
@@ -55,9 +63,6 @@ class SequenceEdit : public QsciScintilla {
   // Takes every mark off the text (the cost is that of the marks, not of the text).
   void ClearMarks();
 
-  // The program has replaced the text (its fills are made without change notices).
-  void NoteProgramFill();
-
  signals:
   // The text changed: by the user's editing or by the program's fill.
   void contentChanged();
@@ -74,6 +79,8 @@ class SequenceEdit : public QsciScintilla {
   QFont PointSized(QFont font) const;
   void ApplyPalette();
   void DefineMarks();
+
+  std::uint64_t textVersion_ = 0;
 };
 
 }  // namespace helixia
