@@ -126,13 +126,14 @@ struct LanguageCase {
   const char* loadButton;
   const char* readingFrame;
   const char* readerMessage;  // the reader's rejection of an invalid DNA
+  const char* noStartCodon;   // the core's warning, translated where it is shown
   const char* qtYes;          // Qt's own Yes button, from Qt's translation
   const char* helpOption;     // the --help line of the command line's help
 };
 
 class Language : public ::testing::TestWithParam<LanguageCase> {};
 
-TEST_P(Language, EveryWindowShowsTheTranslationAndTheReaderSpeaksIt) {
+TEST_P(Language, EveryWindowAndMessageShowsTheTranslation) {
   const LanguageCase& language = GetParam();
   const Windows english;
   const UiTranslations translations({QString::fromLatin1(language.language)});
@@ -153,20 +154,30 @@ TEST_P(Language, EveryWindowShowsTheTranslationAndTheReaderSpeaksIt) {
 
   translated.FillDna("ACGTX");
   QTest::mouseClick(&translated.Find<QPushButton>("btTranscription"), Qt::LeftButton);
-  EXPECT_EQ(translated.dialogs.Messages(), std::vector<std::string>{language.readerMessage});
+  translated.Find<QAction>("mSettingsStart").trigger();
+  SequenceBox rna(translated.Find<SequenceEdit>("edRNA"));
+  rna.Clear();
+  rna.AppendLines("CCCUUU");
+  QTest::mouseClick(&translated.Find<QPushButton>("btTranslationRNA"), Qt::LeftButton);
+  EXPECT_EQ(translated.dialogs.Messages(),
+            (std::vector<std::string>{language.readerMessage, language.noStartCodon}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Translations, Language,
-    ::testing::Values(LanguageCase{"de", "&Datei", "Laden", "Leseraster",
-                                   "Datenfehler|Ungültige DNA-Sequenz!|error", "&Ja",
-                                   "-h, --help     Diese Hilfe anzeigen."},
-                      LanguageCase{"fr", "&Fichier", "Charger", "Cadre de lecture",
-                                   "Erreur de données|Séquence d'ADN non valide\u00a0!|error",
-                                   "&Oui", "-h, --help     Afficher cette aide."},
-                      LanguageCase{"es", "&Archivo", "Cargar", "Marco de lectura",
-                                   "Error de datos|¡Secuencia de ADN no válida!|error", "&Sí",
-                                   "-h, --help     Mostrar esta ayuda."}),
+    ::testing::Values(
+        LanguageCase{"de", "&Datei", "Laden", "Leseraster",
+                     "Datenfehler|Ungültige DNA-Sequenz!|error",
+                     "Translation der RNA|Kein Startcodon gefunden!|warning", "&Ja",
+                     "-h, --help     Diese Hilfe anzeigen."},
+        LanguageCase{"fr", "&Fichier", "Charger", "Cadre de lecture",
+                     "Erreur de données|Séquence d'ADN non valide\u00a0!|error",
+                     "Traduction de l'ARN|Aucun codon initiateur trouvé\u00a0!|warning", "&Oui",
+                     "-h, --help     Afficher cette aide."},
+        LanguageCase{"es", "&Archivo", "Cargar", "Marco de lectura",
+                     "Error de datos|¡Secuencia de ADN no válida!|error",
+                     "Traducción del ARN|¡No se encontró ningún codón de inicio!|warning", "&Sí",
+                     "-h, --help     Mostrar esta ayuda."}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.language; });
 
 // The English of the program as it was before it could be translated, under C or any
