@@ -32,12 +32,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       QCoreApplication::translate("CommandLine", "Show the version of Helixia."));
   parser.addOption(help);
   parser.addOption(version);
+  //: The name the help text gives the file argument.
+  const QString file = QCoreApplication::translate("CommandLine", "FILE");
   parser.addPositionalArgument(
-      QStringLiteral("FILE"),
+      file,
       QCoreApplication::translate("CommandLine",
                                   "A FASTA or text file to load into the DNA box, or into the "
                                   "RNA box when it holds an RNA sequence."),
-      QStringLiteral("[FILE]"));
+      QStringLiteral("[%1]").arg(file));
 
   CommandLine commandLine;
   if (!parser.parse(arguments)) {

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/desktop_identity.h"
 #include "app/termination_signal.h"
+#include "app/ui_language.h"
 #include "ui/bases/tf_bases.h"
 #include "ui/dialogs/qt_dialogs.h"
 #include "ui/dna/tf_dna.h"
@@ -31,6 +32,7 @@ int RunHelixia(int argc, char** argv) {
   {
     // Only the windows need a display: --help, --version and a wrong option do not.
     const QCoreApplication reading(argc, argv);
+    const UiTranslations translations(QLocale::system().uiLanguages());
     commandLine = ParseCommandLine(QCoreApplication::arguments());
   }
   if (commandLine.exitCode) {
@@ -41,6 +43,8 @@ int RunHelixia(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Helixia"));
   ApplyDesktopIdentity();
   const PrivateSettingsFolder settings;
+  // Before the windows, which take their texts when they are made.
+  const UiTranslations translations(QLocale::system().uiLanguages());
 
   QtDialogs dialogs;
   TfDNA fDNA(dialogs);

@@ -28,6 +28,9 @@ function(helixia_install_gzipped file destination)
   install(FILES ${file}.gz DESTINATION ${destination})
 endfunction()
 
+# The translations, those of the desktop entry and the metainfo file among them.
+include(${CMAKE_CURRENT_LIST_DIR}/HelixiaTranslations.cmake)
+
 # Gives <target> what app/desktop_identity.cpp needs: the application id and the
 # SVG icon drawn as PNGs at the sizes desktops ask for most, compiled in under :/icons/.
 # The PNGs are installed into the hicolor icon theme as well.
@@ -53,13 +56,24 @@ function(helixia_add_desktop_identity target)
   target_compile_definitions(${target} PRIVATE HELIXIA_APP_ID="${HELIXIA_APP_ID}")
 endfunction()
 
+# The desktop entry and the metainfo file as installed, their translations merged in.
+set(HELIXIA_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/${HELIXIA_APP_ID}.desktop)
 set(HELIXIA_METAINFO ${PROJECT_BINARY_DIR}/${HELIXIA_APP_ID}.metainfo.xml)
-configure_file(${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.metainfo.xml.in ${HELIXIA_METAINFO} @ONLY)
+set(helixia_metainfo_english ${PROJECT_BINARY_DIR}/english/${HELIXIA_APP_ID}.metainfo.xml)
+configure_file(${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.metainfo.xml.in ${helixia_metainfo_english}
+               @ONLY)
+helixia_merge_desktop_translations(--desktop ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.desktop
+                                   ${HELIXIA_DESKTOP_ENTRY})
+helixia_merge_desktop_translations(--xml ${helixia_metainfo_english} ${HELIXIA_METAINFO})
+set(HELIXIA_MIME_TYPE ${PROJECT_BINARY_DIR}/${HELIXIA_APP_ID}.mime.xml)
+helixia_merge_desktop_translations(--xml ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.mime.xml
+                                   ${HELIXIA_MIME_TYPE})
+add_custom_target(helixia_desktop_files ALL
+                  DEPENDS ${HELIXIA_DESKTOP_ENTRY} ${HELIXIA_METAINFO} ${HELIXIA_MIME_TYPE})
 
-install(FILES ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${HELIXIA_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The FASTA file type, so that the file manager offers Helixia for sequence files.
-install(FILES ${HELIXIA_DESKTOP_DIR}/${HELIXIA_APP_ID}.mime.xml
+install(FILES ${HELIXIA_MIME_TYPE}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME ${HELIXIA_APP_ID}.xml)
 install(FILES ${HELIXIA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -8,6 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqscintilla2-qt6-l10n gettext
   xvfb xauth fonts-dejavu-core
   clang libclang-rt-14-dev clang-tidy clang-format
   librsvg2-bin desktop-file-utils appstream dpkg-dev file

@@ -16,12 +16,12 @@ void CheckReplaceable(const std::string& path) {
   struct stat info {};
   if (::stat(name.constData(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) {
-      throw FileError("save", path, "it is not a regular file");
+      throw FileError(FileAction::Save, path, NotRegularFileReason());
     }
     return;
   }
   if (errno != ENOENT) {
-    throw FileError("save", path, std::strerror(errno));
+    throw FileError(FileAction::Save, path, std::strerror(errno));
   }
 }
 
@@ -39,7 +39,7 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path)
   // Unbuffered, so every write reaches the system and reports its own failure: a
   // buffered tail would otherwise fail silently inside commit() and leave an empty file.
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    Fail("create");
+    Fail(FileAction::Create);
   }
 }
 
@@ -47,7 +47,7 @@ void AtomicFileWriter::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     const qint64 written = file_.write(bytes.data(), static_cast<qint64>(bytes.size()));
     if (written <= 0) {
-      Fail("write");
+      Fail(FileAction::Write);
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -55,11 +55,11 @@ void AtomicFileWriter::Write(std::string_view bytes) {
 
 void AtomicFileWriter::Commit() {
   if (!file_.flush() || file_.error() != QFileDevice::NoError || !file_.commit()) {
-    Fail("write");
+    Fail(FileAction::Write);
   }
 }
 
-void AtomicFileWriter::Fail(std::string_view action) {
+void AtomicFileWriter::Fail(FileAction action) {
   const std::string reason = file_.errorString().toStdString();
   file_.cancelWriting();  // QSaveFile then discards the temporary file when destroyed
   throw FileError(action, path_, reason);

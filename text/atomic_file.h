@@ -29,7 +29,7 @@ class AtomicFileWriter {
   void Commit();                       // throws FileError
 
  private:
-  [[noreturn]] void Fail(std::string_view action);
+  [[noreturn]] void Fail(FileAction action);
 
   std::string path_;
   QSaveFile file_;

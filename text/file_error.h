@@ -8,12 +8,16 @@
 
 namespace helixia {
 
-// what() reads: Cannot <action> the file "<path>": <reason>
+enum class FileAction { Read, Load, Open, Create, Write, Save };
+
+// what() reads, in the user's language: Cannot <action> the file "<path>": <reason>
 class FileError : public std::runtime_error {
  public:
-  FileError(std::string_view action, std::string_view path, std::string_view reason)
-      : std::runtime_error("Cannot " + std::string(action) + " the file \"" + std::string(path) +
-                           "\": " + std::string(reason)) {}
+  FileError(FileAction action, std::string_view path, std::string_view reason);
 };
+
+// The reasons of the program's own, in the user's language; the system's come from it.
+[[nodiscard]] std::string NotRegularFileReason();
+[[nodiscard]] std::string MissingFileReason();
 
 }  // namespace helixia

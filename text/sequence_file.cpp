@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/sequence_file.h"
 
+#include <QCoreApplication>
+
 #include "text/atomic_file.h"
 #include "text/save_folder.h"
 #include "text/text_bytes.h"
@@ -8,9 +10,6 @@
 namespace helixia {
 namespace {
 
-constexpr std::string_view kSaveCaption = "Save sequence";
-constexpr std::string_view kOverwriteQuestion = "File already exists. Do you want to override it?";
-constexpr std::string_view kNoHeaderQuestion = "No FASTA header found. Save anyway?";
 constexpr std::string_view kFastaExtension = ".fasta";
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
@@ -49,18 +48,26 @@ std::string FileExtension(std::string_view path) {
 }
 
 bool ConfirmOverwrite(const std::string& fileName, std::string_view caption, Prompter& prompter) {
-  return !NameExists(fileName) || prompter.Confirm(caption, kOverwriteQuestion);
+  return !NameExists(fileName) ||
+         prompter.Confirm(caption, QCoreApplication::translate(
+                                       "helixia::SequenceFile",
+                                       "File already exists. Do you want to override it?")
+                                       .toStdString());
 }
 
 void SaveSequence(const std::string& fileName, std::string_view header, std::string_view sequence,
                   std::int32_t codesPerLine, Prompter& prompter) {
-  if (!ConfirmOverwrite(fileName, kSaveCaption, prompter)) {
+  const std::string caption =
+      QCoreApplication::translate("helixia::SequenceFile", "Save sequence").toStdString();
+  if (!ConfirmOverwrite(fileName, caption, prompter)) {
     return;
   }
   const bool fasta = FileExtension(fileName) == kFastaExtension;
   std::string_view headerLine = header;
   if (fasta && headerLine.empty()) {
-    if (!prompter.Confirm(kSaveCaption, kNoHeaderQuestion)) {
+    const QString question =
+        QCoreApplication::translate("helixia::SequenceFile", "No FASTA header found. Save anyway?");
+    if (!prompter.Confirm(caption, question.toStdString())) {
       return;
     }
     headerLine = ">";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/sequence_reader.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "core/byte_blocks.h"
@@ -10,8 +11,6 @@
 namespace helixia {
 namespace {
 
-constexpr std::string_view kInvalidCaption = "Data error";
-
 // What each byte of a sequence line becomes (the low byte), whether it is kept (line
 // breaks are not) and whether it is refused; one table for each way of reading.
 using ReadTable = std::array<std::uint16_t, 256>;
@@ -20,6 +19,17 @@ constexpr std::uint16_t kRefused = 0x200;
 
 bool IsNucleicAcid(SequenceKind kind) {
   return kind == SequenceKind::DNA || kind == SequenceKind::RNA;
+}
+
+// One sentence per kind, so that a translation can name the nucleic acid its own way.
+void ReportInvalid(SequenceKind kind, Prompter& prompter) {
+  const QString text =
+      kind == SequenceKind::DNA
+          ? QCoreApplication::translate("helixia::SequenceReader", "Invalid DNA sequence!")
+          : QCoreApplication::translate("helixia::SequenceReader", "Invalid RNA sequence!");
+  prompter.Notify(
+      QCoreApplication::translate("helixia::SequenceReader", "Data error").toStdString(),
+      text.toStdString(), MessageIcon::Error);
 }
 
 constexpr std::string_view CodesOf(SequenceKind kind, bool extended) {
@@ -157,8 +167,7 @@ SequenceText ReadSequenceText(SequenceKind kind, std::string_view text, bool all
   const bool nucleicAcid = IsNucleicAcid(kind);
   const LineJoiner joiner(kind, nucleicAcid && allowLowercase, allowExtended);
   if (!joiner.Join(text, sequence.data())) {
-    prompter.Notify(kInvalidCaption, "Invalid " + std::string(KindWord(kind)) + " sequence!",
-                    MessageIcon::Error);
+    ReportInvalid(kind, prompter);
     return {};
   }
   result.sequence = std::move(sequence);

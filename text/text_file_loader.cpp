@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -18,7 +19,9 @@ constexpr std::int64_t kMebibyte = std::int64_t{1024} * 1024;
 
 // The limit in whole mebibytes, as it is set.
 std::string TooLargeReason() {
-  return "it is larger than " + std::to_string(kLargestLoadedFile / kMebibyte) + " MiB";
+  return QCoreApplication::translate("helixia::FileError", "it is larger than %1 MiB")
+      .arg(kLargestLoadedFile / kMebibyte)
+      .toStdString();
 }
 constexpr std::size_t kReadBlock = std::size_t{1} << 22;
 
@@ -39,7 +42,7 @@ class Descriptor {
   int fd_;
 };
 
-[[noreturn]] void Fail(const char* action, const std::string& path, std::string_view reason) {
+[[noreturn]] void Fail(FileAction action, const std::string& path, std::string_view reason) {
   throw FileError(action, path, reason);
 }
 
@@ -48,17 +51,17 @@ class Descriptor {
 std::string LoadTextFile(const std::string& path) {
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) {
-    Fail("read", path, std::strerror(errno));
+    Fail(FileAction::Read, path, std::strerror(errno));
   }
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) {
-    Fail("read", path, std::strerror(errno));
+    Fail(FileAction::Read, path, std::strerror(errno));
   }
   if (!S_ISREG(info.st_mode)) {
-    Fail("load", path, "it is not a regular file");
+    Fail(FileAction::Load, path, NotRegularFileReason());
   }
   if (info.st_size > kLargestLoadedFile) {
-    Fail("load", path, TooLargeReason());
+    Fail(FileAction::Load, path, TooLargeReason());
   }
   // The file may still grow while it is read: one byte more than the limit tells.
   std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
@@ -66,7 +69,7 @@ std::string LoadTextFile(const std::string& path) {
   for (;;) {
     if (length == bytes.size()) {
       if (bytes.size() > static_cast<std::size_t>(kLargestLoadedFile)) {
-        Fail("load", path, TooLargeReason());
+        Fail(FileAction::Load, path, TooLargeReason());
       }
       bytes.resize(std::min(bytes.size() * 2, static_cast<std::size_t>(kLargestLoadedFile) + 1));
     }
@@ -76,7 +79,7 @@ std::string LoadTextFile(const std::string& path) {
       continue;
     }
     if (got < 0) {
-      Fail("read", path, std::strerror(errno));
+      Fail(FileAction::Read, path, std::strerror(errno));
     }
     if (got == 0) {
       break;

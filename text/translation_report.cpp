@@ -1,21 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/translation_report.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace helixia {
 namespace {
 
-std::string Opening(const TranslationResult& result, const TranslationSettings& settings) {
+QString Tr(const char* text) {
+  return QCoreApplication::translate("helixia::TranslationReport", text);
+}
+
+// Where the translation began, as the first half of the report's first sentence.
+QString Opening(const TranslationResult& result, const TranslationSettings& settings) {
   if (settings.startCodon) {
-    return "Nucleic acid translated from start codon AUG at position " +
-           std::to_string(result.start);
+    return Tr(QT_TRANSLATE_NOOP("helixia::TranslationReport",
+                                "from start codon AUG at position %1"))
+        .arg(result.start);
   }
-  std::string opening = "Nucleic acid translated from sequence begin ";
   if (settings.frame != 1) {
-    opening += "at position " + std::to_string(settings.frame) + " ";
+    return Tr(QT_TRANSLATE_NOOP("helixia::TranslationReport",
+                                "from sequence begin at position %1 (not considering start codon)"))
+        .arg(settings.frame);
   }
-  return opening + "(not considering start codon)";
+  return Tr(QT_TRANSLATE_NOOP("helixia::TranslationReport",
+                              "from sequence begin (not considering start codon)"));
+}
+
+// Where a translation that no stop codon ended stopped, with the bases of an incomplete
+// last codon that it left out.
+QString SequenceEnd(bool stopCodon, std::int64_t incomplete) {
+  static const char* const kEnds[2][3] = {
+      {QT_TRANSLATE_NOOP("helixia::TranslationReport",
+                         "to sequence end (not considering stop codons)"),
+       QT_TRANSLATE_NOOP("helixia::TranslationReport",
+                         "to sequence end (not considering stop codons), ignoring the last base"),
+       QT_TRANSLATE_NOOP(
+           "helixia::TranslationReport",
+           "to sequence end (not considering stop codons), ignoring the last 2 bases")},
+      {QT_TRANSLATE_NOOP("helixia::TranslationReport", "to sequence end (no stop codon found)"),
+       QT_TRANSLATE_NOOP("helixia::TranslationReport",
+                         "to sequence end (no stop codon found), ignoring the last base"),
+       QT_TRANSLATE_NOOP("helixia::TranslationReport",
+                         "to sequence end (no stop codon found), ignoring the last 2 bases")}};
+  return Tr(kEnds[stopCodon ? 1 : 0][incomplete]);
 }
 
 }  // namespace
@@ -27,34 +55,39 @@ std::array<std::string, 4> TranslationReport(const TranslationResult& result,
   if (settings.stopCodon && endedAtStop) {
     --translated;
   }
-  std::string first = Opening(result, settings);
+  QString ending;
   if (endedAtStop) {
-    first +=
-        " to stop codon " + result.stopCodon + " at position " + std::to_string(result.end) + ".";
+    ending = Tr(QT_TRANSLATE_NOOP("helixia::TranslationReport", "to stop codon %1 at position %2"))
+                 .arg(QString::fromStdString(result.stopCodon))
+                 .arg(result.end);
   } else {
-    first += " to sequence end ";
-    first += settings.stopCodon ? "(no stop codon found)" : "(not considering stop codons)";
     const std::int64_t incomplete = translated % 3;
-    if (incomplete == 1) {
-      first += ", ignoring the last base";
-    } else if (incomplete == 2) {
-      first += ", ignoring the last 2 bases";
-    }
-    first += ".";
+    ending = SequenceEnd(settings.stopCodon, incomplete);
     translated -= incomplete;
   }
+  //: %1 tells where the translation began, %2 where it ended.
+  const QString first =
+      QCoreApplication::translate("helixia::TranslationReport", "Nucleic acid translated %1 %2.")
+          .arg(Opening(result, settings), ending);
 
   std::int64_t aminoAcids = static_cast<std::int64_t>(result.polypeptide.size());
   if (!settings.stopCodon) {
     aminoAcids -= std::count(result.polypeptide.begin(), result.polypeptide.end(), '_');
   }
-  const std::string translatedText = std::to_string(translated);
-  std::string aminoAcidText = std::to_string(aminoAcids);
+  const QString translatedText = QString::number(translated);
+  QString aminoAcidText = QString::number(aminoAcids);
   if (translatedText.size() > aminoAcidText.size()) {
-    aminoAcidText.insert(0, 1, ' ');
+    aminoAcidText.prepend(QLatin1Char(' '));
   }
-  return {first, "", "Translated RNA length = " + translatedText + " nucleotides.",
-          "Polypeptide length    = " + aminoAcidText + " amino acids."};
+  //: The two length lines are aligned at their "=" signs.
+  const QString rnaLength = QCoreApplication::translate("helixia::TranslationReport",
+                                                        "Translated RNA length = %1 nucleotides.")
+                                .arg(translatedText);
+  const QString polypeptideLength =
+      QCoreApplication::translate("helixia::TranslationReport",
+                                  "Polypeptide length    = %1 amino acids.")
+          .arg(aminoAcidText);
+  return {first.toStdString(), "", rnaLength.toStdString(), polypeptideLength.toStdString()};
 }
 
 }  // namespace helixia

@@ -18,8 +18,8 @@ struct TranslationSettings {
 // Where the translation began and ended, the translated length (without the stop codon
 // and without an incomplete last codon) and the polypeptide length (stop markers "_"
 // not counted), as: first line, an empty line, "Translated RNA length = ..." and
-// "Polypeptide length    = ...". The polypeptide length gets one leading space when it
-// has fewer digits than the translated length.
+// "Polypeptide length    = ...", in the user's language. The polypeptide length gets one
+// leading space when it has fewer digits than the translated length.
 [[nodiscard]] std::array<std::string, 4> TranslationReport(const TranslationResult& result,
                                                            const TranslationSettings& settings);
 

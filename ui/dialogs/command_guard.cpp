@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/command_guard.h"
 
+#include <QCoreApplication>
 #include <new>
 
 #include "ui/dialogs/scoped_cursor.h"
@@ -8,7 +9,7 @@
 namespace helixia {
 namespace {
 
-const QString kErrorCaption = QStringLiteral("Error");
+QString Tr(const char* text) { return QCoreApplication::translate("helixia::RunCommand", text); }
 
 }  // namespace
 
@@ -19,17 +20,20 @@ void RunCommand(QWidget* window, Dialogs& dialogs, const std::function<void()>& 
     command();
     return;
   } catch (const std::bad_alloc&) {
-    failure = QStringLiteral("There is not enough memory to complete this command.");
+    failure = Tr(QT_TRANSLATE_NOOP("helixia::RunCommand",
+                                   "There is not enough memory to complete this command."));
   } catch (const std::exception& error) {
     failure = QString::fromUtf8(error.what());
   } catch (...) {
-    failure = QStringLiteral("The command failed for an unknown reason.");
+    failure =
+        Tr(QT_TRANSLATE_NOOP("helixia::RunCommand", "The command failed for an unknown reason."));
   }
   ShowCommandError(window, dialogs, failure);
 }
 
 void ShowCommandError(QWidget* window, Dialogs& dialogs, const QString& text) {
-  dialogs.Message(window, kErrorCaption, text, MessageIcon::Error);
+  dialogs.Message(window, Tr(QT_TRANSLATE_NOOP("helixia::RunCommand", "Error")), text,
+                  MessageIcon::Error);
 }
 
 }  // namespace helixia

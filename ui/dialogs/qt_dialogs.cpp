@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/qt_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -105,14 +106,16 @@ QString QtDialogs::InputText(QWidget* parent, const QString& caption, const QStr
 
 void QtDialogs::OpenUrl(QWidget* parent, const QUrl& url) {
   if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
-    throw FileError("open", url.toLocalFile().toStdString(), "it does not exist");
+    throw FileError(FileAction::Open, url.toLocalFile().toStdString(), MissingFileReason());
   }
   const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
   opener_.Open(url, [this, window = QPointer<QWidget>(parent), shown](bool opened) {
     if (!opened) {
       ShowCommandError(
           window, *this,
-          QStringLiteral("Cannot open \"%1\": no program to show it was found.").arg(shown));
+          QCoreApplication::translate("helixia::QtDialogs",
+                                      "Cannot open \"%1\": no program to show it was found.")
+              .arg(shown));
     }
   });
 }

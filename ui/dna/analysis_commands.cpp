@@ -52,7 +52,7 @@ void TfDNA::btAnalyzeClick() {
   ui_->edGC->setText(TwoDecimalText(counts.gcPercent));
   SetUnknownRowShown(extended);
   // With uncertain codes only C, G and S count as GC, so the content is a lower bound.
-  ui_->laUGC->setText(extended ? QStringLiteral("% minimum") : QStringLiteral("%"));
+  ui_->laUGC->setText(extended ? tr("% minimum") : QStringLiteral("%"));
 
   const WeightRange single = MolecularWeight(sDNA);
   const WeightRange complement = ReverseComplementWeight(sDNA);

@@ -9,11 +9,6 @@
 namespace helixia {
 namespace {
 
-const QString kAboutText = QStringLiteral(
-    "Molecular biology:\r\n"
-    "DNA properties, transcription and translation.\r\n\r\n"
-    "Version 1.0, the Helixia authors, 2026");
-
 QString BundledHelpFolder() { return HelpFolder(QCoreApplication::applicationDirPath()); }
 
 }  // namespace
@@ -28,7 +23,11 @@ void TfDNA::mHelpHelpClick() {
 }
 
 void TfDNA::mHelpAboutClick() {
-  dialogs_.Message(this, QStringLiteral("About \"Helixia\""), kAboutText, MessageIcon::Information);
+  dialogs_.Message(this, tr("About \"Helixia\""),
+                   tr("Molecular biology:\r\n"
+                      "DNA properties, transcription and translation.\r\n\r\n"
+                      "Version 1.0, the Helixia authors, 2026"),
+                   MessageIcon::Information);
 }
 
 }  // namespace helixia

@@ -30,6 +30,12 @@ QString AminoAcidName(const std::string& code) {
   return name == "___" ? TfDNA::tr("stop") : QString::fromStdString(name);
 }
 
+// The position line's parts, each a phrase of its own, joined as a list.
+QString WithPart(const QString& line, const QString& part) {
+  //: Joins the parts of the position line: "Base 5 of 90" and "3 bases selected".
+  return TfDNA::tr("%1, %2").arg(line, part);
+}
+
 }  // namespace
 
 void TfDNA::edDNASelectionChange() { BoxSelectionChanged(SequenceKind::DNA); }
@@ -179,22 +185,23 @@ QString TfDNA::BasePosition(Span codes, std::size_t selected) {
     const std::optional<Span>& stop = codonLink_->stretch.stopCodon;
     if (const std::optional<std::size_t> aminoAcid = codons.AminoAcidAt(codes.begin)) {
       const std::size_t unit = codons.CodesPerAminoAcid();
-      text +=
-          tr(", codon %1 %2: amino acid %1, %3")
+      text = WithPart(
+          text,
+          tr("codon %1 %2: amino acid %1, %3")
               .arg(*aminoAcid + 1)
               .arg(QString::fromStdString(CodesAt(SequenceKind::RNA, codons.CodonOf(*aminoAcid))))
               .arg(AminoAcidName(
-                  CodesAt(SequenceKind::PROT, {*aminoAcid * unit, *aminoAcid * unit + unit})));
+                  CodesAt(SequenceKind::PROT, {*aminoAcid * unit, *aminoAcid * unit + unit}))));
     } else if (stop && codes.begin >= stop->begin && codes.begin < stop->end) {
-      text += tr(", codon %1 %2: stop codon")
-                  .arg(codons.AminoAcids() + 1)
-                  .arg(QString::fromStdString(CodesAt(SequenceKind::RNA, *stop)));
+      text = WithPart(text, tr("codon %1 %2: stop codon")
+                                .arg(codons.AminoAcids() + 1)
+                                .arg(QString::fromStdString(CodesAt(SequenceKind::RNA, *stop))));
     }
   }
   if (selected == 1) {
-    text += tr(", 1 base selected");
+    text = WithPart(text, tr("1 base selected"));
   } else if (selected > 1) {
-    text += tr(", %1 bases selected").arg(selected);
+    text = WithPart(text, tr("%1 bases selected").arg(selected));
   }
   return text;
 }
@@ -212,16 +219,16 @@ QString TfDNA::AminoAcidPosition(Span codes, std::size_t selected) {
                      .arg(AminoAcidName(CodesAt(SequenceKind::PROT, code)));
   if (codonLink_) {
     const Span codon = codonLink_->codons.CodonOf(aminoAcid);
-    text += tr(", codon %1 at bases %2-%3")
-                .arg(QString::fromStdString(CodesAt(SequenceKind::RNA, codon)))
-                .arg(codon.begin + 1)
-                .arg(codon.end);
+    text = WithPart(text, tr("codon %1 at bases %2-%3")
+                              .arg(QString::fromStdString(CodesAt(SequenceKind::RNA, codon)))
+                              .arg(codon.begin + 1)
+                              .arg(codon.end));
   }
   const std::size_t aminoAcids = selected > 0 ? (codes.end + unit - 1) / unit - aminoAcid : 0;
   if (aminoAcids == 1) {
-    text += tr(", 1 amino acid selected");
+    text = WithPart(text, tr("1 amino acid selected"));
   } else if (aminoAcids > 1) {
-    text += tr(", %1 amino acids selected").arg(aminoAcids);
+    text = WithPart(text, tr("%1 amino acids selected").arg(aminoAcids));
   }
   return text;
 }

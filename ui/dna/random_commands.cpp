@@ -10,8 +10,6 @@
 namespace helixia {
 namespace {
 
-const QString kTooLongCaption = QStringLiteral("Random sequence");
-
 // Different in every run: the system's entropy source mixed with the clock, in case
 // the former is deterministic on some platform.
 std::uint64_t StartUpSeed() {
@@ -33,9 +31,10 @@ void TfDNA::SeedRandomGenerator() {
 void TfDNA::RandomBox(SequenceKind kind) {
   // A request beyond the load limit is refused before anything changes.
   if (LargestRandomLength(iRandomMin, iRandomMax) > kMaxRandomLength) {
-    dialogs_.Message(this, kTooLongCaption,
-                     QStringLiteral("A random sequence can be at most %1 bases long. Please lower "
-                                    "the lengths in \"Random sequence properties...\".")
+    dialogs_.Message(this, tr("Random sequence"),
+                     //: The quoted name is that of the Settings menu's item.
+                     tr("A random sequence can be at most %1 bases long. Please lower the "
+                        "lengths in \"Random sequence properties...\".")
                          .arg(kMaxRandomLength),
                      MessageIcon::Warning);
     return;
@@ -52,7 +51,7 @@ void TfDNA::RandomBox(SequenceKind kind) {
       RandomSequence(kind, iRandomMin, iRandomMax, percentage, bUnknownOnly, *random_);
   sHeader = std::move(result.header);
   sequence = std::move(result.sequence);
-  SetCaption(sHeader.substr(1));
+  SetCaption(QString::fromStdString(sHeader.substr(1)));
   ShowSequence(BoxOf(kind), sequence, iCodesPerLine);
 }
 

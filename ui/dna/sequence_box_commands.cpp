@@ -17,15 +17,6 @@
 namespace helixia {
 namespace {
 
-const QString kOpenFilters =
-    QStringLiteral("FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*");
-const QString kDropCaption = QStringLiteral("Load sequence");
-const QString kOneFileAtATime =
-    QStringLiteral("Several files were dropped. One file at a time can be loaded.");
-const QString kFirstFileOnly = QStringLiteral(
-    "Several files were named. One file at a time can be loaded, so only the first one is.");
-const QString kSaveFilters = QStringLiteral("FASTA file|*.fasta|Text file|*.txt|Any file|*.*");
-
 // Keeps the reader's messages to show them later; the reader asks no questions.
 class DeferredNotices final : public Prompter {
  public:
@@ -104,21 +95,28 @@ void TfDNA::ShowSequence(SequenceEdit& box, const std::string& sequence,
   DisplaySequence(shown, sHeader, sequence, ShownCodesPerLine(codesPerLine), true);
 }
 
-void TfDNA::SetCaption(const std::string& caption) {
-  ui_->stSequence->SetCaption(QString::fromStdString(caption));
-}
+void TfDNA::SetCaption(const QString& caption) { ui_->stSequence->SetCaption(caption); }
 
-// "DNA: " and the header's words, or the given caption when there is no header.
-std::string TfDNA::HeaderCaption(SequenceKind kind, const char* withoutHeader) const {
-  if (sHeader.empty()) {
-    return std::string(withoutHeader) + " " + std::string(KindWord(kind)) + " sequence";
+// "DNA: " and the header's words, or the caption of a sequence without a header; one
+// sentence per kind, so that a translation can name the nucleic acid its own way.
+QString TfDNA::HeaderCaption(SequenceKind kind, Origin origin) const {
+  const bool dna = kind == SequenceKind::DNA;
+  if (!sHeader.empty()) {
+    const QString words = QString::fromStdString(sHeader.substr(1));
+    //: %1 is the words of the sequence's FASTA header.
+    return (dna ? tr("DNA: %1") : tr("RNA: %1")).arg(words);
   }
-  return std::string(KindWord(kind)) + ": " + sHeader.substr(1);
+  if (origin == Origin::Loaded) {
+    return dna ? tr("Unknown DNA sequence") : tr("Unknown RNA sequence");
+  }
+  return dna ? tr("Custom DNA sequence") : tr("Custom RNA sequence");
 }
 
 void TfDNA::LoadBox(SequenceKind kind) {
   const std::optional<QString> chosen =
-      dialogs_.OpenFileName(this, QString::fromStdString(sOpenDir), kOpenFilters);
+      dialogs_.OpenFileName(this, QString::fromStdString(sOpenDir),
+                            //: Names and patterns alternate, split by "|"; only the names change.
+                            tr("FASTA files|*.fasta;*.fas|Text files|*.txt|All files|*.*"));
   if (chosen) {
     LoadFile(kind, *chosen);
   }
@@ -142,7 +140,10 @@ void TfDNA::OpenFiles(const QStringList& paths) {
   });
   // Told over the loaded file, which shows which one was taken.
   if (paths.size() > 1) {
-    dialogs_.Message(this, kDropCaption, kFirstFileOnly, MessageIcon::Information);
+    dialogs_.Message(this, tr("Load sequence"),
+                     tr("Several files were named. One file at a time can be loaded, so only "
+                        "the first one is."),
+                     MessageIcon::Information);
   }
 }
 
@@ -169,7 +170,7 @@ void TfDNA::LoadText(SequenceKind kind, std::string text) {
     return;
   }
   std::string().swap(text);  // the file's text is not needed again: room for the display
-  SetCaption(HeaderCaption(kind, "Unknown"));
+  SetCaption(HeaderCaption(kind, Origin::Loaded));
   ShowSequence(BoxOf(kind), sequence, iCodesPerLine);
 }
 
@@ -178,7 +179,9 @@ void TfDNA::btLoadDNAClick() { LoadBox(SequenceKind::DNA); }
 void TfDNA::btLoadRNAClick() { LoadBox(SequenceKind::RNA); }
 
 void TfDNA::BoxFilesDropped() {
-  dialogs_.Message(this, kDropCaption, kOneFileAtATime, MessageIcon::Information);
+  dialogs_.Message(this, tr("Load sequence"),
+                   tr("Several files were dropped. One file at a time can be loaded."),
+                   MessageIcon::Information);
 }
 
 void TfDNA::btClearDNAClick() { EmptyBoxes({ui_->edDNA}); }
@@ -196,7 +199,7 @@ void TfDNA::BoxEditingDone(SequenceKind kind) {
   EmptyBoxes({&BoxOf(other), ui_->edProtein});
   SetCaption({});
   if (!ReadBox(kind).empty()) {
-    SetCaption(HeaderCaption(kind, "Custom"));
+    SetCaption(HeaderCaption(kind, Origin::Custom));
   }
 }
 
@@ -207,7 +210,9 @@ void TfDNA::edRNAEditingDone() { BoxEditingDone(SequenceKind::RNA); }
 std::optional<std::string> TfDNA::AskSaveFileName() {
   sSaveDir = SaveDialogFolder(sOpenDir, sSaveDir, QDir::currentPath().toStdString());
   const std::optional<QString> chosen =
-      dialogs_.SaveFileName(this, QString::fromStdString(sSaveDir), kSaveFilters);
+      dialogs_.SaveFileName(this, QString::fromStdString(sSaveDir),
+                            //: Names and patterns alternate, split by "|"; only the names change.
+                            tr("FASTA file|*.fasta|Text file|*.txt|Any file|*.*"));
   if (!chosen) {
     return std::nullopt;
   }

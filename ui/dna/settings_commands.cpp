@@ -39,10 +39,9 @@ void TfDNA::mSettingsRandomClick() {
 // Empty or negative answers change nothing; the boxes keep their layout until the next
 // display.
 void TfDNA::mSettingsDisplayClick() {
-  const QString answer =
-      dialogs_.InputText(this, QStringLiteral("Sequence format"),
-                         QStringLiteral("Number of base resp. amino acid codes per line"),
-                         QString::number(iCodesPerLine));
+  const QString answer = dialogs_.InputText(this, tr("Sequence format"),
+                                            tr("Number of base resp. amino acid codes per line"),
+                                            QString::number(iCodesPerLine));
   if (answer.isEmpty()) {
     return;
   }

@@ -16,12 +16,8 @@
 namespace helixia {
 namespace {
 
-constexpr std::string_view kSaveCaption = "Save sequences";
-const QString kNothingCaption = QStringLiteral("6 reading frames translation");
-const QString kNothingText =
-    QStringLiteral("No reading frame gives a polypeptide, so there is nothing to save.");
-
-// The frame headers: the DNA's header, these words, the frame number and ")".
+// The frame headers: the DNA's header, these words, the frame number and ")". They are
+// the file's contents, so they stay the same in every language.
 constexpr std::array<std::string_view, 2> kStrandWords = {" (reading frame ",
                                                           " (reverse complement, reading frame "};
 
@@ -76,7 +72,7 @@ void TfDNA::mToolsRFrames6Click() {
   TranscribeInPlace(sRNA);  // the fields hold the last strand's transcript, as translated
   for (const FrameResult& frame : frames) {
     if (frame.noStartCodon) {
-      prompter_.Notify(kNoStartCodonCaption, kNoStartCodonText, MessageIcon::Warning);
+      WarnNoStartCodon();
     }
   }
   KeepTranslation(frames.back().translation);
@@ -84,11 +80,13 @@ void TfDNA::mToolsRFrames6Click() {
   // Nothing of an earlier run is ever saved in place of this one's.
   if (std::all_of(frames.begin(), frames.end(),
                   [](const FrameResult& frame) { return frame.lines.Text().empty(); })) {
-    dialogs_.Message(this, kNothingCaption, kNothingText, MessageIcon::Information);
+    dialogs_.Message(this, tr("6 reading frames translation"),
+                     tr("No reading frame gives a polypeptide, so there is nothing to save."),
+                     MessageIcon::Information);
     return;
   }
   const std::optional<std::string> fileName = AskSaveFileName();
-  if (!fileName || !ConfirmOverwrite(*fileName, kSaveCaption, prompter_)) {
+  if (!fileName || !ConfirmOverwrite(*fileName, tr("Save sequences").toStdString(), prompter_)) {
     return;
   }
   // The frames that gave a polypeptide, one empty line between them.

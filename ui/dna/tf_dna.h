@@ -137,8 +137,10 @@ class TfDNA : public QMainWindow {
   // the box can lay out quickly are shown broken.
   void ShowSequence(SequenceEdit& box, const std::string& sequence,
                     std::int32_t codesPerLine) const;
-  void SetCaption(const std::string& caption);
-  std::string HeaderCaption(SequenceKind kind, const char* withoutHeader) const;
+  void SetCaption(const QString& caption);
+  // How a box's sequence came: loaded from a file, or typed or pasted by the user.
+  enum class Origin { Loaded, Custom };
+  QString HeaderCaption(SequenceKind kind, Origin origin) const;
   // Applies the save folder rule, shows the save dialog and keeps the chosen folder.
   std::optional<std::string> AskSaveFileName();
   SequenceEdit& BoxOf(SequenceKind kind) const;
@@ -167,6 +169,8 @@ class TfDNA : public QMainWindow {
   TranslationResult TranslateRna(std::int64_t frame);
   // Keeps a translation in sProtein, iTranslStart, iTranslEnd and sStopCodon.
   void KeepTranslation(const TranslationResult& result);
+  // The translation's one warning, that no start codon was found, in the user's language.
+  void WarnNoStartCodon();
 
   // Analysis panel (analysis_commands.cpp).
   void btAnalyzeClick();

@@ -10,6 +10,14 @@
 namespace helixia {
 namespace {
 
+// The core's warning, in English there; it is translated where it is shown.
+constexpr const char* kNoStartCodonCaptionSource =
+    QT_TRANSLATE_NOOP("helixia::TfDNA", "RNA translation");
+constexpr const char* kNoStartCodonTextSource =
+    QT_TRANSLATE_NOOP("helixia::TfDNA", "No start codon found!");
+static_assert(kNoStartCodonCaption == std::string_view(kNoStartCodonCaptionSource));
+static_assert(kNoStartCodonText == std::string_view(kNoStartCodonTextSource));
+
 // Codes per line lowered to a multiple of 3, so no three-letter code is split; a width of
 // 1 or 2 keeps one code a line rather than becoming 0, which would put all on one line.
 std::int32_t WholeThreeLetterCodes(std::int32_t codesPerLine) {
@@ -21,10 +29,13 @@ std::int32_t WholeThreeLetterCodes(std::int32_t codesPerLine) {
 
 }  // namespace
 
+void TfDNA::WarnNoStartCodon() {
+  prompter_.Notify(tr(kNoStartCodonCaptionSource).toStdString(),
+                   tr(kNoStartCodonTextSource).toStdString(), MessageIcon::Warning);
+}
+
 TranslationResult TfDNA::TranslateRna(std::int64_t frame) {
-  const WarningCallback warn = [this](std::string_view caption, std::string_view text) {
-    prompter_.Notify(caption, text, MessageIcon::Warning);
-  };
+  const WarningCallback warn = [this](std::string_view, std::string_view) { WarnNoStartCodon(); };
   TranslationResult result =
       Translate(sRNA, GenCodeWindow().GeneticCode, frame, bStartCodon, bStopCodon, warn);
   KeepTranslation(result);

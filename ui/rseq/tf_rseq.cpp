@@ -62,21 +62,21 @@ void TfRSeq::btOKClick() {
   const std::optional<std::int32_t> minimum =
       Entry(*ui_->edMin, [](std::int32_t value) { return value > 0; });
   if (!minimum) {
-    Refuse(*ui_->edMin, QStringLiteral("Missing or invalid sequence minimum length"));
+    Refuse(*ui_->edMin, tr("Missing or invalid sequence minimum length"));
     return;
   }
   iMin = *minimum;
   const std::optional<std::int32_t> maximum =
       Entry(*ui_->edMax, [this](std::int32_t value) { return value >= iMin; });
   if (!maximum) {
-    Refuse(*ui_->edMax, QStringLiteral("Missing or invalid sequence maximum length"));
+    Refuse(*ui_->edMax, tr("Missing or invalid sequence maximum length"));
     return;
   }
   iMax = *maximum;
   const std::optional<std::int32_t> percentage =
       Entry(*ui_->edUncertain, [](std::int32_t value) { return value >= 0 && value <= 100; });
   if (!percentage) {
-    Refuse(*ui_->edUncertain, QStringLiteral("Missing or invalid percentage of uncertain bases"));
+    Refuse(*ui_->edUncertain, tr("Missing or invalid percentage of uncertain bases"));
     return;
   }
   iUncertain = *percentage;
