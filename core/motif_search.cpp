@@ -251,13 +251,12 @@ MotifMatches Search(std::string_view sequence, const std::vector<std::uint32_t>&
 }
 
 MotifSearchResult FindCodes(std::string_view sequence, std::string_view motif, const CodeSets& sets,
-                            std::string_view codeWord, bool bothStrands, std::size_t width) {
+                            bool bothStrands, std::size_t width) {
   std::vector<std::uint32_t> codes(motif.size());
   for (std::size_t i = 0; i < motif.size(); ++i) {
     codes[i] = sets[static_cast<unsigned char>(motif[i])];
     if (codes[i] == 0) {
-      return {"\"" + std::string(Utf8CharacterAt(motif, i)) + "\" is not " + std::string(codeWord),
-              {}};
+      return {std::string(Utf8CharacterAt(motif, i)), {}};
     }
   }
   return {{}, Search(sequence, codes, sets, bothStrands, width)};
@@ -267,21 +266,20 @@ MotifSearchResult FindCodes(std::string_view sequence, std::string_view motif, c
 
 MotifSearchResult FindMotif(SequenceKind kind, std::string_view sequence, std::string_view motif,
                             MotifOptions options) {
-  constexpr std::string_view kAminoAcidWord = "an amino acid code";
   switch (kind) {
     case SequenceKind::DNA:
     case SequenceKind::RNA:
-      return FindCodes(sequence, motif, kBaseSets, "a base code", options.bothStrands, 1);
+      return FindCodes(sequence, motif, kBaseSets, options.bothStrands, 1);
     case SequenceKind::PROT:
       break;
   }
   if (!options.threeLetter) {
-    return FindCodes(sequence, motif, kAminoAcidSets, kAminoAcidWord, false, 1);
+    return FindCodes(sequence, motif, kAminoAcidSets, false, 1);
   }
   const std::string names = FromThreeLetterCode(motif);
   const bool wholeNames = motif.size() % 3 == 0 && names.find('?') == std::string::npos;
   return FindCodes(FromThreeLetterCode(sequence), wholeNames ? std::string_view(names) : motif,
-                   kAminoAcidSets, kAminoAcidWord, false, 3);
+                   kAminoAcidSets, false, 3);
 }
 
 }  // namespace helixia

@@ -16,9 +16,9 @@ struct MotifOptions {
 };
 
 struct MotifSearchResult {
-  // Empty, or why the motif was not searched: "\"X\" is not a base code",
-  // "\"J\" is not an amino acid code" (the first character of the motif that is no code).
-  std::string error;
+  // Empty, or the first character of the motif that is no code (its UTF-8 bytes, whole);
+  // the motif was then not searched.
+  std::string invalidCode;
   MotifMatches matches;
 };
 

@@ -424,6 +424,18 @@
         <source>Position in the sequence box with the focus</source>
         <translation>Position im Sequenzfeld mit dem Fokus</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>&amp;Rückwärts suchen</translation>
+    </message>
 </context>
 <context>
     <name>TfGenCode</name>
@@ -544,6 +556,37 @@
     <message>
         <source>it is larger than %1 MiB</source>
         <translation>sie ist größer als %1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>helixia::FindBar</name>
+    <message>
+        <source>&amp;Both strands</source>
+        <translation>&amp;Beide Stränge</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>More of the find bar</source>
+        <translation>Weitere Elemente der Suchleiste</translation>
+    </message>
+    <message>
+        <source>Type a motif to find</source>
+        <translation>Geben Sie ein Motiv ein</translation>
     </message>
 </context>
 <context>
@@ -761,6 +804,75 @@ Version 1.0, die Autoren von Helixia, 2026</translation>
     <message>
         <source>%1 amino acids selected</source>
         <translation>%1 Aminosäuren ausgewählt</translation>
+    </message>
+    <message>
+        <source>Find in DNA:</source>
+        <translation>In DNA suchen:</translation>
+    </message>
+    <message>
+        <source>Find in RNA:</source>
+        <translation>In RNA suchen:</translation>
+    </message>
+    <message>
+        <source>Find in polypeptide:</source>
+        <translation>Im Polypeptid suchen:</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amino acid code</source>
+        <extracomment>%1 is the character of the motif that is no code.</extracomment>
+        <translation>„%1“ ist kein Aminosäurecode</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a base code</source>
+        <translation>„%1“ ist kein Basencode</translation>
+    </message>
+    <message>
+        <source>forward strand</source>
+        <translation>Vorwärtsstrang</translation>
+    </message>
+    <message>
+        <source>reverse strand</source>
+        <translation>Gegenstrang</translation>
+    </message>
+    <message>
+        <source>both strands</source>
+        <translation>beide Stränge</translation>
+    </message>
+    <message>
+        <source>Press Return to search</source>
+        <translation>Zum Suchen die Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at base %3</source>
+        <translation>Treffer %1 von %2 an Base %3</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at amino acid %3</source>
+        <translation>Treffer %1 von %2 an Aminosäure %3</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at bases %3-%4</source>
+        <translation>Treffer %1 von %2 an den Basen %3-%4</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at amino acids %3-%4</source>
+        <translation>Treffer %1 von %2 an den Aminosäuren %3-%4</translation>
+    </message>
+    <message>
+        <source>First invalid character at line %1, column %2</source>
+        <translation>Erstes ungültiges Zeichen in Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>

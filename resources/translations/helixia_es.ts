@@ -424,6 +424,18 @@
         <source>Position in the sequence box with the focus</source>
         <translation>Posición en el cuadro de secuencia con el foco</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>B&amp;uscar...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
 </context>
 <context>
     <name>TfGenCode</name>
@@ -544,6 +556,37 @@
     <message>
         <source>it is larger than %1 MiB</source>
         <translation>ocupa más de %1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>helixia::FindBar</name>
+    <message>
+        <source>&amp;Both strands</source>
+        <translation>Am&amp;bas cadenas</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Cerrar la barra de búsqueda (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Cerrar la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>More of the find bar</source>
+        <translation>Resto de la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Type a motif to find</source>
+        <translation>Escriba un motivo para buscar</translation>
     </message>
 </context>
 <context>
@@ -761,6 +804,75 @@ Versión 1.0, los autores de Helixia, 2026</translation>
     <message>
         <source>%1 amino acids selected</source>
         <translation>%1 aminoácidos seleccionados</translation>
+    </message>
+    <message>
+        <source>Find in DNA:</source>
+        <translation>Buscar en el ADN:</translation>
+    </message>
+    <message>
+        <source>Find in RNA:</source>
+        <translation>Buscar en el ARN:</translation>
+    </message>
+    <message>
+        <source>Find in polypeptide:</source>
+        <translation>Buscar en el polipéptido:</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Ninguna coincidencia</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 coincidencias</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amino acid code</source>
+        <extracomment>%1 is the character of the motif that is no code.</extracomment>
+        <translation>«%1» no es un código de aminoácido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a base code</source>
+        <translation>«%1» no es un código de base</translation>
+    </message>
+    <message>
+        <source>forward strand</source>
+        <translation>cadena directa</translation>
+    </message>
+    <message>
+        <source>reverse strand</source>
+        <translation>cadena complementaria</translation>
+    </message>
+    <message>
+        <source>both strands</source>
+        <translation>ambas cadenas</translation>
+    </message>
+    <message>
+        <source>Press Return to search</source>
+        <translation>Pulse Intro para buscar</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at base %3</source>
+        <translation>Coincidencia %1 de %2 en la base %3</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at amino acid %3</source>
+        <translation>Coincidencia %1 de %2 en el aminoácido %3</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at bases %3-%4</source>
+        <translation>Coincidencia %1 de %2 en las bases %3-%4</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at amino acids %3-%4</source>
+        <translation>Coincidencia %1 de %2 en los aminoácidos %3-%4</translation>
+    </message>
+    <message>
+        <source>First invalid character at line %1, column %2</source>
+        <translation>Primer carácter no válido en la línea %1, columna %2</translation>
     </message>
 </context>
 <context>

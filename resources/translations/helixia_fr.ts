@@ -424,6 +424,18 @@
         <source>Position in the sequence box with the focus</source>
         <translation>Position dans la zone de séquence active</translation>
     </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Occurrence &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Occurrence &amp;précédente</translation>
+    </message>
 </context>
 <context>
     <name>TfGenCode</name>
@@ -544,6 +556,37 @@
     <message>
         <source>it is larger than %1 MiB</source>
         <translation>il dépasse %1&#xa0;Mio</translation>
+    </message>
+</context>
+<context>
+    <name>helixia::FindBar</name>
+    <message>
+        <source>&amp;Both strands</source>
+        <translation>Les &amp;deux brins</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>Pré&amp;cédent</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>More of the find bar</source>
+        <translation>Suite de la barre de recherche</translation>
+    </message>
+    <message>
+        <source>Type a motif to find</source>
+        <translation>Saisissez un motif à rechercher</translation>
     </message>
 </context>
 <context>
@@ -761,6 +804,75 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
     <message>
         <source>%1 amino acids selected</source>
         <translation>%1 acides aminés sélectionnés</translation>
+    </message>
+    <message>
+        <source>Find in DNA:</source>
+        <translation>Rechercher dans l&apos;ADN&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find in RNA:</source>
+        <translation>Rechercher dans l&apos;ARN&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find in polypeptide:</source>
+        <translation>Rechercher dans le polypeptide&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucune occurrence</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 occurrence</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 occurrences</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amino acid code</source>
+        <extracomment>%1 is the character of the motif that is no code.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code d&apos;acide aminé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a base code</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de base</translation>
+    </message>
+    <message>
+        <source>forward strand</source>
+        <translation>brin direct</translation>
+    </message>
+    <message>
+        <source>reverse strand</source>
+        <translation>brin complémentaire</translation>
+    </message>
+    <message>
+        <source>both strands</source>
+        <translation>les deux brins</translation>
+    </message>
+    <message>
+        <source>Press Return to search</source>
+        <translation>Appuyez sur Entrée pour rechercher</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at base %3</source>
+        <translation>Occurrence %1 sur %2 à la base %3</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at amino acid %3</source>
+        <translation>Occurrence %1 sur %2 à l&apos;acide aminé %3</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at bases %3-%4</source>
+        <translation>Occurrence %1 sur %2 aux bases %3-%4</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2 at amino acids %3-%4</source>
+        <translation>Occurrence %1 sur %2 aux acides aminés %3-%4</translation>
+    </message>
+    <message>
+        <source>First invalid character at line %1, column %2</source>
+        <translation>Premier caractère non valide à la ligne %1, colonne %2</translation>
     </message>
 </context>
 <context>

@@ -63,13 +63,19 @@ struct Windows {
   TfRSeq rseq{dialogs};
 };
 
+// A text a user can read, and the object that shows it.
+struct ShownText {
+  QString text;
+  const QObject* object = nullptr;
+};
+
 // Every text a user can read in a window, by the object that shows it: titles, menus,
 // actions, buttons, labels, grid cells, accessible names.
-std::map<std::string, QString> ShownTexts(const QWidget& window) {
-  std::map<std::string, QString> texts;
+std::map<std::string, ShownText> ShownTexts(const QWidget& window) {
+  std::map<std::string, ShownText> texts;
   const auto keep = [&texts](const QObject& object, const char* what, const QString& text) {
     if (!text.isEmpty()) {
-      texts[object.objectName().toStdString() + "." + what] = text;
+      texts[object.objectName().toStdString() + "." + what] = {text, &object};
     }
   };
   keep(window, "title", window.windowTitle());
@@ -98,25 +104,32 @@ std::map<std::string, QString> ShownTexts(const QWidget& window) {
   return texts;
 }
 
-// The translation of a window's text, from its form or from its class's code.
-QString Translation(const char* form, const QString& text) {
-  const QByteArray source = text.toUtf8();
+// The translation of a window's text, from its form or from the code of a class of the
+// object that shows it or of one the object sits in (a widget of its own, the window).
+QString Translation(const char* form, const ShownText& shown) {
+  const QByteArray source = shown.text.toUtf8();
   const QString fromForm = QCoreApplication::translate(form, source.constData());
-  if (fromForm != text) {
+  if (fromForm != shown.text) {
     return fromForm;
   }
-  const QByteArray windowClass = QByteArray("helixia::") + form;
-  return QCoreApplication::translate(windowClass.constData(), source.constData());
+  for (const QObject* holder = shown.object; holder != nullptr; holder = holder->parent()) {
+    const QString fromCode =
+        QCoreApplication::translate(holder->metaObject()->className(), source.constData());
+    if (fromCode != shown.text) {
+      return fromCode;
+    }
+  }
+  return shown.text;
 }
 
 // Each text of the translated window is the translation of the English window's text,
 // so no English is left where a translation exists.
 void ExpectTranslated(const QWidget& english, const QWidget& translated, const char* form) {
-  const std::map<std::string, QString> source = ShownTexts(english);
-  const std::map<std::string, QString> shown = ShownTexts(translated);
+  const std::map<std::string, ShownText> source = ShownTexts(english);
+  const std::map<std::string, ShownText> shown = ShownTexts(translated);
   ASSERT_EQ(source.size(), shown.size()) << form;
   for (const auto& [place, text] : source) {
-    EXPECT_EQ(shown.at(place), Translation(form, text)) << form << " " << place;
+    EXPECT_EQ(shown.at(place).text, Translation(form, text)) << form << " " << place;
   }
 }
 

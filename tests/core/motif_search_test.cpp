@@ -45,7 +45,7 @@ struct FindCase {
   std::string motif;
   MotifOptions options;
   std::vector<MotifMatch> matches;
-  std::string error;
+  std::string invalidCode;
 };
 
 void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
@@ -55,7 +55,7 @@ class FindMotifTest : public ::testing::TestWithParam<FindCase> {};
 TEST_P(FindMotifTest, FindsEveryMatchOrNamesTheBadCode) {
   const FindCase& c = GetParam();
   const MotifSearchResult result = FindMotif(c.kind, c.sequence, c.motif, c.options);
-  EXPECT_EQ(result.error, c.error);
+  EXPECT_EQ(result.invalidCode, c.invalidCode);
   EXPECT_EQ(AllMatches(result.matches), c.matches);
   EXPECT_EQ(result.matches.Count(), c.matches.size());
 }
@@ -148,29 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
                  kOneStrand,
                  {F(1, 70)},
                  ""},
-        FindCase{"letter that is no base code",
-                 DNA,
-                 "ACGT",
-                 "GAXTC",
-                 kBothStrands,
-                 {},
-                 "\"X\" is not a base code"},
-        FindCase{
-            "space in the motif", RNA, "ACGU", "GA UC", kOneStrand, {}, "\" \" is not a base code"},
+        FindCase{"letter that is no base code", DNA, "ACGT", "GAXTC", kBothStrands, {}, "X"},
+        FindCase{"space in the motif", RNA, "ACGU", "GA UC", kOneStrand, {}, " "},
         FindCase{"non-ASCII character named whole",
                  DNA,
                  "ACGT",
                  "AC\xC3\xA9",
                  kOneStrand,
                  {},
-                 "\"\xC3\xA9\" is not a base code"},
-        FindCase{"first bad code named",
-                 DNA,
-                 "ACGT",
-                 "A-*",
-                 kOneStrand,
-                 {},
-                 "\"-\" is not a base code"}));
+                 "\xC3\xA9"},
+        FindCase{"first bad code named", DNA, "ACGT", "A-*", kOneStrand, {}, "-"}));
 
 INSTANTIATE_TEST_SUITE_P(
     AminoAcids, FindMotifTest,
@@ -211,20 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {F(0, 1), F(2, 1)},
                  ""},
         FindCase{"no reverse strand", PROT, "AT", "AN", kBothStrands, {}, ""},
-        FindCase{"letter that is no amino acid",
-                 PROT,
-                 "MKV",
-                 "MJ",
-                 kOneStrand,
-                 {},
-                 "\"J\" is not an amino acid code"},
-        FindCase{"asterisk is not the stop",
-                 PROT,
-                 "MK_",
-                 "K*",
-                 kOneStrand,
-                 {},
-                 "\"*\" is not an amino acid code"},
+        FindCase{"letter that is no amino acid", PROT, "MKV", "MJ", kOneStrand, {}, "J"},
+        FindCase{"asterisk is not the stop", PROT, "MK_", "K*", kOneStrand, {}, "*"},
         FindCase{"three-letter sequence, one-letter motif",
                  PROT,
                  "MetAlaLys___MetAla",
@@ -266,13 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"Xxx matched only by X", PROT, "MetXxxLys", "MetAla", kThreeLetter, {}, ""},
         FindCase{
             "incomplete last group left out", PROT, "MetAlaLy", "A", kThreeLetter, {F(3, 3)}, ""},
-        FindCase{"three-letter display, bad letter",
-                 PROT,
-                 "MetAla",
-                 "Jxx",
-                 kThreeLetter,
-                 {},
-                 "\"J\" is not an amino acid code"}));
+        FindCase{
+            "three-letter display, bad letter", PROT, "MetAla", "Jxx", kThreeLetter, {}, "J"}));
 
 TEST(MotifMatches, AnswersInCharactersOfTheThreeLetterSequence) {
   const MotifSearchResult result = FindMotif(PROT, "MetAlaLys___MetAla", "MA", kThreeLetter);

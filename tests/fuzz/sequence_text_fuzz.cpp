@@ -3,8 +3,8 @@
 // byte 1 the codes per line and a header width, the rest is the box's text. Any accepted
 // DNA or RNA text, displayed and read back, must give the same sequence and the shortened
 // header; a header shortened to a width fits it. A first invalid character is found
-// exactly when the reader rejects the text, and every code read maps back to the byte of
-// the text it came from, found alike by the locator and by the box layout.
+// exactly when the reader rejects the text, and every code read maps back to the byte it
+// came from, alike in both ways of laying out a box and in the text's unchecked codes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -12,8 +12,8 @@
 
 #include "memory_text_box.h"
 #include "text/box_positions.h"
-#include "text/code_locator.h"
 #include "text/invalid_character.h"
+#include "text/sequence_codes.h"
 #include "text/sequence_display.h"
 #include "text/sequence_reader.h"
 
@@ -51,16 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       helixia::ReadSequenceText(kind, text, lowercase, extended, prompter);
   const bool rejected = prompter.notices > 0;
   Require(helixia::FirstInvalidCharacter(kind, text, lowercase, extended).has_value() == rejected);
-  helixia::CodeLocator locator(text);
   const helixia::BoxLayout layout(text);
   const helixia::BoxLayout counted(text, read.sequence.size());
   Require(rejected ||
           (layout.Codes() == read.sequence.size() && counted.Codes() == read.sequence.size()));
   const bool upperCased = lowercase && kind != SequenceKind::PROT;
+  const std::string codes = helixia::SequenceCodes(text);
+  Require(codes.size() == layout.Codes());
   for (std::size_t k = 0; k < read.sequence.size(); ++k) {
-    const std::size_t offset = locator.OffsetOf(k);
-    Require(layout.TextOf({k, k + 1}).begin == offset &&
-            counted.TextOf({k, k + 1}).begin == offset);
+    const std::size_t offset = layout.TextOf({k, k + 1}).begin;
+    Require(counted.TextOf({k, k + 1}).begin == offset && codes[k] == text[offset]);
     const char byte = text[offset];
     const bool lower = byte >= 'a' && byte <= 'z';
     Require((upperCased && lower ? static_cast<char>(byte - 'a' + 'A') : byte) == read.sequence[k]);

@@ -24,13 +24,6 @@ class LinkedBoxes : public WindowTest {
     Settle();
   }
 
-  // Lets the boxes draw, which is when they tell of moved carets.
-  static void Settle() {
-    for (int round = 0; round < 3; ++round) {
-      QCoreApplication::processEvents();
-    }
-  }
-
   // Clicks a box at a place in its text, as a user would.
   void ClickAt(const char* name, long position) {
     SequenceEdit& box = Edit(name);
@@ -42,18 +35,7 @@ class LinkedBoxes : public WindowTest {
     Settle();
   }
 
-  std::string Selected(const char* name) {
-    SequenceEdit& box = Edit(name);
-    return box.TextAt(box.Selection());
-  }
-
-  std::string Position() { return Find<QLabel>(window, "laPosition").text().toStdString(); }
-
-  bool Marked(long position, SequenceEdit::Mark mark) {
-    return Edit("edRNA").SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT,
-                                       static_cast<unsigned long>(SequenceEdit::IndicatorOf(mark)),
-                                       position) != 0;
-  }
+  bool Marked(long position, SequenceEdit::Mark mark) { return MarkedIn("edRNA", position, mark); }
 };
 
 TEST_F(LinkedBoxes, ClickingAnAminoAcidSelectsItsCodonAndTheDnaBasesBehindIt) {

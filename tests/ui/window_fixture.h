@@ -73,6 +73,23 @@ class WindowTest : public ::testing::Test {
   }
   void Trigger(const char* action) { Find<QAction>(window, action).trigger(); }
 
+  // Lets the boxes draw, which is when they tell of moved carets and mark what is on screen.
+  static void Settle() {
+    for (int round = 0; round < 3; ++round) {
+      QCoreApplication::processEvents();
+    }
+  }
+  std::string Selected(const char* name) {
+    SequenceEdit& box = Edit(name);
+    return box.TextAt(box.Selection());
+  }
+  std::string Position() { return Find<QLabel>(window, "laPosition").text().toStdString(); }
+  bool MarkedIn(const char* box, long position, SequenceEdit::Mark mark) {
+    return Edit(box).SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT,
+                                   static_cast<unsigned long>(SequenceEdit::IndicatorOf(mark)),
+                                   position) != 0;
+  }
+
   // Replaces a box's text as a user's paste over everything would, with the focus in it;
   // a read-only box, which the user cannot paste into, is filled as the program would.
   void Paste(const char* box, const QString& text) {

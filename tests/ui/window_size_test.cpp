@@ -2,10 +2,14 @@
 // The windows' designed client areas, in Qt's logical pixels, and their controls within
 // reach on screens too small for them (the offscreen screen is 800 pixels wide; the same
 // tests run once more on a netbook's 1024 x 600).
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include "ui/rseq/tf_rseq.h"
+#include "ui/widgets/screen_fit.h"
 #include "window_fixture.h"
 
 namespace helixia::testing {
@@ -69,6 +73,33 @@ TEST_F(WindowSizes, OnAScreenTooSmallForAWindowItsControlsScrollIntoView) {
     }
     shown->hide();
   }
+}
+
+// A tool bar shown below the client area, as the find bar is, adds its height to the
+// window instead of taking it from the client area, and gives it back when hidden.
+TEST(ScreenFit, AToolBarShownGrowsTheWindowAndTheClientAreaKeepsItsSize) {
+  QMainWindow shown;
+  shown.setCentralWidget(new QWidget);
+  shown.statusBar()->showMessage("status");
+  auto* bar = new QToolBar(&shown);
+  bar->addWidget(new QLabel("bar"));
+  shown.addToolBar(Qt::BottomToolBarArea, bar);
+  bar->hide();
+  const QSize client(300, 200);
+  FitMainWindowToScreen(shown, client);
+  shown.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+  auto* area = shown.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(area, nullptr);
+  const QSize closed = shown.size();
+  EXPECT_EQ(area->viewport()->size(), client);
+  bar->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown.size(), closed + QSize(0, bar->sizeHint().height()));
+  EXPECT_EQ(area->viewport()->size(), client) << "nothing of the client area scrolls";
+  bar->hide();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown.size(), closed);
 }
 
 }  // namespace

@@ -30,13 +30,13 @@ QString AminoAcidName(const std::string& code) {
   return name == "___" ? TfDNA::tr("stop") : QString::fromStdString(name);
 }
 
-// The position line's parts, each a phrase of its own, joined as a list.
-QString WithPart(const QString& line, const QString& part) {
-  //: Joins the parts of the position line: "Base 5 of 90" and "3 bases selected".
-  return TfDNA::tr("%1, %2").arg(line, part);
-}
-
 }  // namespace
+
+// The position line's parts, each a phrase of its own, joined as a list.
+QString TfDNA::WithPart(const QString& line, const QString& part) {
+  //: Joins the parts of the position line: "Base 5 of 90" and "3 bases selected".
+  return tr("%1, %2").arg(line, part);
+}
 
 void TfDNA::edDNASelectionChange() { BoxSelectionChanged(SequenceKind::DNA); }
 
@@ -101,11 +101,13 @@ void TfDNA::BoxChanged(SequenceKind kind) {
     codonLink_.reset();
     rnaMarks_->Clear();
   }
+  FoundTextChanged(kind);
 }
 
 void TfDNA::BoxEntered(SequenceKind kind) {
   positionBox_ = kind;
   ShowPosition();
+  FindBoxEntered();
 }
 
 // Only the box with the focus leads, so a selection set in another box is not sent back.
@@ -161,8 +163,13 @@ void TfDNA::ShowPosition() {
     ui_->laPosition->setText(tr("Click in a sequence box to see where its bases stand"));
     return;
   }
-  const std::shared_ptr<const BoxLayout> layout = Layout(*positionBox_);
   const Span selection = BoxOf(*positionBox_).Selection();
+  if (positionNote_ && positionNote_->box == *positionBox_ && positionNote_->text == selection) {
+    ui_->laPosition->setText(positionNote_->line);
+    return;
+  }
+  positionNote_.reset();
+  const std::shared_ptr<const BoxLayout> layout = Layout(*positionBox_);
   const Span codes = layout->CodesOf(selection);
   const std::size_t selected =
       layout->CodesBefore(selection.end) - layout->CodesBefore(selection.begin);
@@ -173,6 +180,13 @@ void TfDNA::ShowPosition() {
   } else {
     ui_->laPosition->setText(BasePosition(codes, selected));
   }
+}
+
+void TfDNA::NotePosition(SequenceKind kind, Span text, const QString& line) {
+  positionBox_ = kind;
+  positionNote_ = PositionNote{kind, text, line};
+  BoxOf(kind).ShowSelection(text);
+  ShowPosition();
 }
 
 // "Base 1234 of 48502", and in the translated stretch of the RNA box its codon and amino

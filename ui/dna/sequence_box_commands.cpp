@@ -70,7 +70,12 @@ const std::string& TfDNA::ReadBox(SequenceKind kind) {
   SequenceBox box(BoxOf(kind));
   // What the program has read counts as unchanged until the user edits it again.
   box.MarkUnmodified();
-  return KeepRead(kind, ReadSequence(kind, box, bLowercase, bExtended, prompter_, TakeRead(kind)));
+  const std::string& sequence =
+      KeepRead(kind, ReadSequence(kind, box, bLowercase, bExtended, prompter_, TakeRead(kind)));
+  if (sequence.empty()) {
+    ShowFirstInvalidCharacter(kind);
+  }
+  return sequence;
 }
 
 const std::string& TfDNA::ReadText(SequenceKind kind, std::string_view text, Prompter& prompter) {
@@ -167,6 +172,7 @@ void TfDNA::LoadText(SequenceKind kind, std::string text) {
     // The box keeps the file's own text, very long lines shown broken.
     SequenceBox(BoxOf(kind)).AppendLines(BreakLongLines(std::move(text)));
     notices.ShowThrough(prompter_);
+    ShowFirstInvalidCharacter(kind);
     return;
   }
   std::string().swap(text);  // the file's text is not needed again: room for the display

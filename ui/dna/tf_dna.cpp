@@ -7,8 +7,10 @@
 #include "ui/dialogs/command_guard.h"
 #include "ui/widgets/editing_done.h"
 #include "ui/widgets/file_drop.h"
+#include "ui/widgets/find_bar.h"
 #include "ui/widgets/fixed_font.h"
 #include "ui/widgets/grid.h"
+#include "ui/widgets/match_marks.h"
 #include "ui/widgets/screen_fit.h"
 #include "ui_tf_dna.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr int kDesignWidth = 1060;
 constexpr int kDesignClientHeight = 591;
 constexpr int kShownCodesPerLine = 72;
+// How long typing in the find bar pauses before the motif is searched, in ms.
+constexpr int kTypingPause = 300;
 
 }  // namespace
 
@@ -44,6 +48,17 @@ void TfDNA::SetUpControls() {
   ui_->sbPosition->addWidget(ui_->laPosition, 1);
   FitMainWindowToScreen(*this, QSize(kDesignWidth, kDesignClientHeight));
   rnaMarks_ = new CodonMarks(*ui_->edRNA);
+  for (const SequenceKind kind : {SequenceKind::DNA, SequenceKind::RNA, SequenceKind::PROT}) {
+    matchMarks_[static_cast<std::size_t>(kind)] = new MatchMarks(BoxOf(kind));
+  }
+  findBar_ = new FindBar(this);
+  addToolBar(Qt::BottomToolBarArea, findBar_);
+  findBar_->hide();
+  RetargetFind();
+  findPause_.setSingleShot(true);
+  findPause_.setInterval(kTypingPause);
+  // The find bar is the window's only tool bar, and has no menu to hide it by.
+  setContextMenuPolicy(Qt::NoContextMenu);
   ShowPosition();
   for (SequenceEdit* box : {ui_->edDNA, ui_->edRNA, ui_->edProtein}) {
     box->FitCodes(kShownCodesPerLine);
@@ -124,6 +139,17 @@ void TfDNA::ConnectHandlers() {
   bind(ui_->edDNA, &SequenceEdit::SCN_FOCUSIN, &TfDNA::edDNAEnter);
   bind(ui_->edRNA, &SequenceEdit::SCN_FOCUSIN, &TfDNA::edRNAEnter);
   bind(ui_->edProtein, &SequenceEdit::SCN_FOCUSIN, &TfDNA::edProteinEnter);
+
+  // The find bar (find_commands.cpp).
+  bind(ui_->mToolsFind, &QAction::triggered, &TfDNA::mToolsFindClick);
+  bind(ui_->mToolsFindNext, &QAction::triggered, &TfDNA::mToolsFindNextClick);
+  bind(ui_->mToolsFindPrevious, &QAction::triggered, &TfDNA::mToolsFindPreviousClick);
+  bind(findBar_, &FindBar::motifEdited, &TfDNA::edMotifEdited);
+  bind(findBar_, &FindBar::bothStrandsToggled, &TfDNA::chBothStrandsToggled);
+  bind(findBar_, &FindBar::nextAsked, &TfDNA::mToolsFindNextClick);
+  bind(findBar_, &FindBar::previousAsked, &TfDNA::mToolsFindPreviousClick);
+  bind(findBar_, &FindBar::closed, &TfDNA::findBarClosed);
+  bind(&findPause_, &QTimer::timeout, &TfDNA::FindPauseEnded);
 }
 
 // A dropped file loads once the drop is over, so the file manager is not kept waiting

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "core/alphabet.h"
+#include "core/motif_matches.h"
 #include "core/random_generator.h"
 #include "core/translation.h"
 #include "text/box_positions.h"
@@ -26,6 +28,8 @@ class TfDNA;
 
 namespace helixia {
 
+class FindBar;
+class MatchMarks;
 class SequenceEdit;
 
 class TfGenCode;
@@ -207,9 +211,42 @@ class TfDNA : public QMainWindow {
   std::shared_ptr<const BoxLayout> Layout(SequenceKind kind,
                                           std::optional<std::size_t> codes = std::nullopt);
   void ShowPosition();
+  // Selects the text in the kind's box, scrolled into view, and tells of it in the
+  // position line for as long as it stays selected.
+  void NotePosition(SequenceKind kind, Span text, const QString& line);
+  // Joins the parts of the position line: "Base 5 of 90" and "3 bases selected".
+  static QString WithPart(const QString& line, const QString& part);
   QString BasePosition(Span codes, std::size_t selected);
   QString AminoAcidPosition(Span codes, std::size_t selected);
   std::string CodesAt(SequenceKind kind, Span codes);
+
+  // The find bar (find_commands.cpp): a motif searched in the box that last had the focus.
+  void mToolsFindClick();
+  void mToolsFindNextClick();
+  void mToolsFindPreviousClick();
+  void edMotifEdited();
+  void chBothStrandsToggled();
+  void findBarClosed();
+  void FindPauseEnded();
+  [[nodiscard]] SequenceKind FindTarget() const;
+  // Names the box that is searched; matches of another box are dropped and counted anew.
+  void RetargetFind();
+  // While the bar is open, a box that gets the focus is searched instead, and the text of
+  // the searched box is counted anew when it changes.
+  void FindBoxEntered();
+  void FoundTextChanged(SequenceKind kind);
+  // Counts the motif anew after a pause, or on Return for a very large box; select tells
+  // whether the first match from the caret is then selected.
+  void ScheduleSearch(bool select);
+  // Searches the target box and marks its matches; false when the motif holds no code.
+  bool SearchMotif();
+  enum class Step { Next, Previous };
+  void StepThroughMatches(Step step);
+  void ShowMatch(const MotifMatch& match);
+  QString MatchPosition(const MotifMatch& match) const;
+  void DropMatches();
+  // The first character the reader rejects in the kind's box, selected and told of.
+  void ShowFirstInvalidCharacter(SequenceKind kind);
 
   // The windows handed in after this one was built; a command that needs one that is
   // missing throws, so the error boundary reports it instead of the program crashing.
@@ -235,6 +272,25 @@ class TfDNA : public QMainWindow {
   std::optional<CodonLink> codonLink_;
   CodonMarks* rnaMarks_ = nullptr;
   std::optional<SequenceKind> positionBox_;  // the box the position line tells of
+  struct PositionNote {
+    SequenceKind box;
+    Span text;
+    QString line;
+  };
+  std::optional<PositionNote> positionNote_;
+
+  struct FoundMatches {
+    SequenceKind box;
+    bool bothStrands = false;
+    std::shared_ptr<const MotifMatches> matches;
+    std::optional<MotifMatch> current;
+    Span currentText;
+  };
+  FindBar* findBar_ = nullptr;
+  std::array<MatchMarks*, 3> matchMarks_{};
+  std::optional<FoundMatches> found_;
+  QTimer findPause_;
+  bool selectAfterPause_ = false;
 };
 
 }  // namespace helixia

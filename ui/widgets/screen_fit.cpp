@@ -9,9 +9,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 namespace helixia {
 namespace {
@@ -19,17 +21,22 @@ namespace {
 // Keeps the window at its designed size, cut to its screen's available area less the
 // frame; where one side is cut, the other grows by the scroll bar's breadth if it can, so
 // only the cut side scrolls. The frame is known once the window manager has framed the
-// window, and a move may take the window to another screen, so both are looked at again.
+// window, and a move may take the window to another screen, so both are looked at again;
+// a bar shown or hidden around the client area changes the designed size.
 class ScreenFit : public QObject {
  public:
-  ScreenFit(QWidget& window, const QScrollArea& area, QSize designed)
-      : QObject(&window), window_(window), area_(area), designed_(designed) {
+  using DesignedSize = std::function<QSize()>;
+
+  ScreenFit(QWidget& window, const QScrollArea& area, DesignedSize designed)
+      : QObject(&window), window_(window), area_(area), designed_(std::move(designed)) {
     window.installEventFilter(this);
     Fit();
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
+    const QEvent::Type type = event->type();
+    if (watched == &window_ &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::LayoutRequest)) {
       Fit();
     }
     return false;
@@ -37,18 +44,19 @@ class ScreenFit : public QObject {
 
  private:
   void Fit() {
+    const QSize designed = designed_();
     const QWindow* handle = window_.windowHandle();
     const QMargins frame = handle != nullptr ? handle->frameMargins() : QMargins();
     const QSize room = window_.screen()->availableGeometry().size().shrunkBy(frame);
     const int barHeight = area_.horizontalScrollBar()->sizeHint().height();
     const int barWidth = area_.verticalScrollBar()->sizeHint().width();
-    QSize size = designed_.boundedTo(room);
-    const bool widthCut = size.width() < designed_.width();
+    QSize size = designed.boundedTo(room);
+    const bool widthCut = size.width() < designed.width();
     if (widthCut) {
-      size.setHeight(std::min(designed_.height() + barHeight, room.height()));
+      size.setHeight(std::min(designed.height() + barHeight, room.height()));
     }
-    if (size.height() < designed_.height() + (widthCut ? barHeight : 0)) {
-      size.setWidth(std::min(designed_.width() + barWidth, room.width()));
+    if (size.height() < designed.height() + (widthCut ? barHeight : 0)) {
+      size.setWidth(std::min(designed.width() + barWidth, room.width()));
     }
     if (window_.minimumSize() != size || window_.maximumSize() != size) {
       window_.setFixedSize(size);
@@ -57,7 +65,7 @@ class ScreenFit : public QObject {
 
   QWidget& window_;
   const QScrollArea& area_;
-  QSize designed_;
+  DesignedSize designed_;
 };
 
 // A frameless scroll area around the content, out of the Tab order: a control reached
@@ -77,11 +85,23 @@ void FitMainWindowToScreen(QMainWindow& window, QSize designedClient) {
   content->setFixedSize(designedClient);
   QScrollArea* area = ScrollAreaAround(window, content);
   window.setCentralWidget(area);
-  // The menu bar above the client area, and the status line below it when there is one.
-  const int menuHeight = window.menuBar()->sizeHint().height();
-  const auto* status = window.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-  const int statusHeight = status != nullptr ? status->sizeHint().height() : 0;
-  new ScreenFit(window, *area, designedClient.grownBy(QMargins(0, menuHeight, 0, statusHeight)));
+  // The menu bar above the client area, the tool bars shown above or below it, and the
+  // status line below it when there is one.
+  new ScreenFit(window, *area, [&window, designedClient] {
+    int height = designedClient.height() + window.menuBar()->sizeHint().height();
+    const auto* status = window.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (status != nullptr) {
+      height += status->sizeHint().height();
+    }
+    for (const QToolBar* bar :
+         window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const Qt::ToolBarArea side = window.toolBarArea(bar);
+      if (!bar->isHidden() && (side == Qt::TopToolBarArea || side == Qt::BottomToolBarArea)) {
+        height += bar->sizeHint().height();
+      }
+    }
+    return QSize(designedClient.width(), height);
+  });
 }
 
 void FitDialogToScreen(QDialog& dialog) {
@@ -98,7 +118,7 @@ void FitDialogToScreen(QDialog& dialog) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->setContentsMargins(QMargins());
   layout->addWidget(area);
-  new ScreenFit(dialog, *area, designed);
+  new ScreenFit(dialog, *area, [designed] { return designed; });
 }
 
 }  // namespace helixia

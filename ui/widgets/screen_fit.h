@@ -12,7 +12,8 @@ class QMainWindow;
 namespace helixia {
 
 // Puts the central widget, fixed at the designed client size, in a scroll area; the menu
-// bar stays above it and a status bar, if the window has one, below it.
+// bar stays above it, and tool bars and a status bar, when the window shows them, around
+// it: the window grows by a tool bar shown and shrinks back when it is hidden.
 void FitMainWindowToScreen(QMainWindow& window, QSize designedClient);
 
 // Moves the dialog's controls, in its present size, into a scroll area that fills it.

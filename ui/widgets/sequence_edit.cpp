@@ -17,7 +17,6 @@ constexpr int kScintillaMargins = 5;
 
 // The indicators of the marks, in the range kept for the component's users.
 constexpr int kFirstMark = QsciScintillaBase::INDIC_CONTAINER;
-constexpr int kMarks = 3;
 
 // A mark's colour over the palette's base: darker hues on a light base, lighter ones on
 // a dark base, so the codes drawn over it stay readable.
@@ -28,6 +27,8 @@ QColor MarkColour(SequenceEdit::Mark mark, const QPalette& colours) {
       return dark ? QColor(0x5f, 0xd0, 0x6a) : QColor(0x1e, 0x9e, 0x3a);
     case SequenceEdit::Mark::StopCodon:
       return dark ? QColor(0xff, 0x70, 0x70) : QColor(0xd0, 0x20, 0x20);
+    case SequenceEdit::Mark::Match:
+      return dark ? QColor(0xff, 0xd0, 0x40) : QColor(0xf0, 0xa0, 0x00);
     case SequenceEdit::Mark::Shade:
       break;
   }
@@ -162,9 +163,9 @@ void SequenceEdit::SetMark(Mark mark, Span text) {
                 static_cast<long>(text.Size()));
 }
 
-void SequenceEdit::ClearMarks() {
-  for (int indicator = kFirstMark; indicator < kFirstMark + kMarks; ++indicator) {
-    SendScintilla(SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
+void SequenceEdit::ClearMarks(std::span<const Mark> marks) {
+  for (const Mark mark : marks) {
+    SendScintilla(SCI_SETINDICATORCURRENT, static_cast<unsigned long>(IndicatorOf(mark)));
     SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
   }
 }
@@ -193,7 +194,7 @@ void SequenceEdit::ApplyPalette() {
 
 void SequenceEdit::DefineMarks() {
   const QPalette colours = palette();
-  for (const Mark mark : {Mark::Shade, Mark::StartCodon, Mark::StopCodon}) {
+  for (const Mark mark : {Mark::Shade, Mark::StartCodon, Mark::StopCodon, Mark::Match}) {
     const auto indicator = static_cast<unsigned long>(IndicatorOf(mark));
     SendScintilla(SCI_INDICSETSTYLE, indicator, static_cast<long>(INDIC_STRAIGHTBOX));
     SendScintilla(SCI_INDICSETFORE, indicator, MarkColour(mark, colours));

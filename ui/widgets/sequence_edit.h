@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "text/box_positions.h"
@@ -56,12 +57,13 @@ class SequenceEdit : public QsciScintilla {
   [[nodiscard]] std::vector<Span> VisibleText() const;
 
   // Marks drawn under the text, in colours that follow the palette.
-  enum class Mark { Shade, StartCodon, StopCodon };
+  enum class Mark { Shade, StartCodon, StopCodon, Match };
   // The component's indicator that draws the mark.
   static int IndicatorOf(Mark mark);
   void SetMark(Mark mark, Span text);
-  // Takes every mark off the text (the cost is that of the marks, not of the text).
-  void ClearMarks();
+  // Takes every one of these marks off the text (the cost is that of the marks, not of
+  // the text).
+  void ClearMarks(std::span<const Mark> marks);
 
  signals:
   // The text changed: by the user's editing or by the program's fill.

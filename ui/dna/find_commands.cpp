@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The find bar: a motif searched in the box that last had the focus, every match counted
+// and marked, the way from one match to the next, and a rejected text's first offending
+// character shown.
+#include <limits>
+
+#include "core/motif_search.h"
+#include "text/invalid_character.h"
+#include "text/sequence_codes.h"
+#include "ui/dna/tf_dna.h"
+#include "ui/widgets/find_bar.h"
+#include "ui/widgets/match_marks.h"
+#include "ui/widgets/sequence_box.h"
+#include "ui_tf_dna.h"
+
+namespace helixia {
+namespace {
+
+// Boxes of up to this many bytes are searched after a pause in typing; larger ones only on
+// Return, so that typing a motif never waits for a genome to be searched.
+constexpr int kSearchedWhileTyping = 10'000'000;
+
+std::size_t IndexOf(SequenceKind kind) { return static_cast<std::size_t>(kind); }
+
+QString FindCaption(SequenceKind kind) {
+  switch (kind) {
+    case SequenceKind::DNA:
+      return TfDNA::tr("Find in DNA:");
+    case SequenceKind::RNA:
+      return TfDNA::tr("Find in RNA:");
+    case SequenceKind::PROT:
+      break;
+  }
+  return TfDNA::tr("Find in polypeptide:");
+}
+
+QString MatchCount(std::size_t count) {
+  if (count == 0) {
+    return TfDNA::tr("No match");
+  }
+  return count == 1 ? TfDNA::tr("1 match") : TfDNA::tr("%1 matches").arg(count);
+}
+
+// The character as it can be read: a control character is given by its code point.
+QString Readable(const std::string& character) {
+  const QString text = QString::fromStdString(character);
+  if (text.size() == 1 && !text[0].isPrint()) {
+    return QStringLiteral("U+%1").arg(text[0].unicode(), 4, 16, QLatin1Char('0')).toUpper();
+  }
+  return text;
+}
+
+QString InvalidMotifCode(SequenceKind kind, const std::string& character) {
+  //: %1 is the character of the motif that is no code.
+  return (kind == SequenceKind::PROT ? TfDNA::tr("\"%1\" is not an amino acid code")
+                                     : TfDNA::tr("\"%1\" is not a base code"))
+      .arg(Readable(character));
+}
+
+QString StrandName(Strand strand) {
+  switch (strand) {
+    case Strand::Forward:
+      return TfDNA::tr("forward strand");
+    case Strand::Reverse:
+      return TfDNA::tr("reverse strand");
+    case Strand::Both:
+      break;
+  }
+  return TfDNA::tr("both strands");
+}
+
+}  // namespace
+
+void TfDNA::mToolsFindClick() {
+  RetargetFind();
+  findBar_->Open();
+}
+
+void TfDNA::mToolsFindNextClick() { StepThroughMatches(Step::Next); }
+
+void TfDNA::mToolsFindPreviousClick() { StepThroughMatches(Step::Previous); }
+
+void TfDNA::edMotifEdited() {
+  DropMatches();
+  ScheduleSearch(true);
+}
+
+void TfDNA::chBothStrandsToggled() {
+  DropMatches();
+  ScheduleSearch(true);
+}
+
+void TfDNA::findBarClosed() {
+  DropMatches();
+  BoxOf(FindTarget()).setFocus(Qt::OtherFocusReason);
+}
+
+void TfDNA::FindPauseEnded() {
+  if (found_ || findBar_->isHidden()) {
+    return;
+  }
+  if (selectAfterPause_) {
+    StepThroughMatches(Step::Next);
+  } else {
+    SearchMotif();
+  }
+}
+
+SequenceKind TfDNA::FindTarget() const { return positionBox_.value_or(SequenceKind::DNA); }
+
+void TfDNA::RetargetFind() {
+  const SequenceKind kind = FindTarget();
+  findBar_->SetTarget(FindCaption(kind), kind != SequenceKind::PROT);
+  if (!found_ || found_->box != kind) {
+    DropMatches();
+    ScheduleSearch(false);
+  }
+}
+
+void TfDNA::FindBoxEntered() {
+  if (!findBar_->isHidden()) {
+    RetargetFind();
+  }
+}
+
+void TfDNA::FoundTextChanged(SequenceKind kind) {
+  if (!findBar_->isHidden() && kind == FindTarget()) {
+    DropMatches();
+    ScheduleSearch(false);
+  }
+}
+
+void TfDNA::ScheduleSearch(bool select) {
+  findPause_.stop();
+  if (findBar_->Motif().isEmpty()) {
+    findBar_->ShowCount({});
+    return;
+  }
+  if (BoxOf(FindTarget()).length() > kSearchedWhileTyping) {
+    findBar_->ShowCount(tr("Press Return to search"));
+    return;
+  }
+  selectAfterPause_ = select;
+  findPause_.start();
+}
+
+bool TfDNA::SearchMotif() {
+  findPause_.stop();
+  const SequenceKind kind = FindTarget();
+  const std::string codes = SequenceCodes(SequenceBox(BoxOf(kind)).Text());
+  const bool bothStrands = findBar_->BothStrands();
+  MotifSearchResult result =
+      FindMotif(kind, codes, findBar_->Motif().toStdString(),
+                {.bothStrands = bothStrands, .threeLetter = kind == SequenceKind::PROT && bCode3});
+  if (!result.invalidCode.empty()) {
+    findBar_->ShowProblem(InvalidMotifCode(kind, result.invalidCode));
+    return false;
+  }
+  found_ = FoundMatches{
+      kind, bothStrands, std::make_shared<const MotifMatches>(std::move(result.matches)), {}, {}};
+  matchMarks_[IndexOf(kind)]->Mark(Layout(kind, codes.size()), found_->matches);
+  findBar_->ShowCount(MatchCount(found_->matches->Count()));
+  return true;
+}
+
+// From the match selected, or else from the caret, to the next or the previous match; past
+// the last one back to the first, and the other way round.
+void TfDNA::StepThroughMatches(Step step) {
+  findPause_.stop();
+  findBar_->show();
+  if (findBar_->Motif().isEmpty()) {
+    RetargetFind();
+    findBar_->Open();
+    return;
+  }
+  if (!found_ && !SearchMotif()) {
+    return;
+  }
+  const MotifMatches& matches = *found_->matches;
+  if (matches.Count() == 0) {
+    return;
+  }
+  const Span selected = BoxOf(found_->box).Selection();
+  const bool onMatch = found_->current && found_->currentText == selected;
+  const std::size_t from =
+      onMatch ? found_->current->start : Layout(found_->box)->CodesBefore(selected.begin);
+  std::optional<MotifMatch> match;
+  if (step == Step::Next) {
+    match = matches.NextFrom(onMatch ? from + 1 : from);
+    if (!match) {
+      match = matches.NextFrom(0);
+    }
+  } else {
+    match = matches.LastBefore(from);
+    if (!match) {
+      match = matches.LastBefore(std::numeric_limits<std::size_t>::max());
+    }
+  }
+  ShowMatch(*match);
+}
+
+void TfDNA::ShowMatch(const MotifMatch& match) {
+  const Span text = Layout(found_->box)->TextOf({match.start, match.start + match.length});
+  found_->current = match;
+  found_->currentText = text;
+  NotePosition(found_->box, text, MatchPosition(match));
+  FollowSelection(found_->box);
+}
+
+// "Match 3 of 12 at bases 1234-1239, reverse strand", or at amino acids.
+QString TfDNA::MatchPosition(const MotifMatch& match) const {
+  const bool bases = found_->box != SequenceKind::PROT;
+  const std::size_t unit = !bases && bCode3 ? 3 : 1;
+  const std::size_t number = found_->matches->CountBefore(match.start) + 1;
+  const std::size_t count = found_->matches->Count();
+  const std::size_t first = match.start / unit + 1;
+  const std::size_t last = (match.start + match.length) / unit;
+  QString line;
+  if (first == last) {
+    line = (bases ? tr("Match %1 of %2 at base %3") : tr("Match %1 of %2 at amino acid %3"))
+               .arg(number)
+               .arg(count)
+               .arg(first);
+  } else {
+    line = (bases ? tr("Match %1 of %2 at bases %3-%4") : tr("Match %1 of %2 at amino acids %3-%4"))
+               .arg(number)
+               .arg(count)
+               .arg(first)
+               .arg(last);
+  }
+  return found_->bothStrands ? WithPart(line, StrandName(match.strand)) : line;
+}
+
+void TfDNA::DropMatches() {
+  findPause_.stop();
+  if (found_) {
+    matchMarks_[IndexOf(found_->box)]->Clear();
+    found_.reset();
+  }
+}
+
+void TfDNA::ShowFirstInvalidCharacter(SequenceKind kind) {
+  const std::optional<InvalidCharacter> invalid =
+      FirstInvalidCharacter(kind, SequenceBox(BoxOf(kind)).Text(), bLowercase, bExtended);
+  if (invalid) {
+    NotePosition(kind, {invalid->offset, invalid->offset + invalid->length},
+                 tr("First invalid character at line %1, column %2")
+                     .arg(invalid->line)
+                     .arg(invalid->column));
+  }
+}
+
+}  // namespace helixia
