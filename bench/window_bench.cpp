@@ -12,7 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,6 +327,28 @@ void BM_LongLineTranscribe(benchmark::State& state) {
   bench->window.iCodesPerLine = 72;
 }
 
+// Return in the find bar until the window is drawn again: a 6-base motif with both
+// strands, every match counted and marked, the first one selected and told of.
+void BM_FindMotif(benchmark::State& state) {
+  bench->Load(state.range(0));
+  bench->window.findChild<QAction*>(QStringLiteral("mToolsFind"))->trigger();
+  bench->window.findChild<QCheckBox*>(QStringLiteral("chBothStrands"))->setChecked(true);
+  auto* motif = bench->window.findChild<QLineEdit*>(QStringLiteral("edMotif"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    motif->clear();
+    QTest::keyClicks(motif, QStringLiteral("TTGACA"));  // a new motif: no matches kept
+    state.ResumeTiming();
+    QTest::keyClick(motif, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    bench->window.repaint();
+  }
+  auto* matches = bench->window.findChild<QLabel*>(QStringLiteral("laMatches"));
+  state.SetLabel(matches->text().toStdString());
+  bench->window.findChild<QAction*>(QStringLiteral("mToolsFind"))->trigger();
+  QTest::keyClick(motif, Qt::Key_Escape);
+}
+
 // The part of a command that fills the DNA box: header and lines written into it.
 void BM_ShowDnaBox(benchmark::State& state) {
   bench->Load(state.range(0));
@@ -350,6 +375,16 @@ void WithPeak(benchmark::State& state) {
   CountPeak(state);
 }
 
+// A benchmark at 1 and 10 Mbp, and at 100 Mbp when asked for, run once each.
+benchmark::internal::Benchmark* AtGenomeSizes(benchmark::internal::Benchmark* registered,
+                                              bool genomeSized) {
+  registered->Arg(kOneMbp)->Arg(kTenMbp)->Unit(benchmark::kMillisecond)->Iterations(1);
+  if (genomeSized) {
+    registered->Arg(kHundredMbp);
+  }
+  return registered;
+}
+
 // Every command at 1 and 10 Mbp, at 100 Mbp and the load limit when asked for (their
 // files take a while to make). Random draws at most kLargestRandom bases.
 void RegisterBenchmarks(bool genomeSized, bool loadLimit) {
@@ -371,43 +406,26 @@ void RegisterBenchmarks(bool genomeSized, bool loadLimit) {
                               {"SaveProtein", WithPeak<BM_SaveProtein>},
                               {"RandomDna", WithPeak<BM_RandomDna>, kLargestRandom},
                               {"SixFrames", WithPeak<BM_SixFrames>},
+                              {"FindMotif", WithPeak<BM_FindMotif>},
                               {"ReadDnaBox", WithPeak<BM_ReadDnaBox>},
                               {"ShowDnaBox", WithPeak<BM_ShowDnaBox>}};
   for (const Command& command : commands) {
-    auto* registered = benchmark::RegisterBenchmark(command.name, command.function)
-                           ->Arg(kOneMbp)
-                           ->Arg(kTenMbp)
-                           ->Unit(benchmark::kMillisecond)
-                           ->Iterations(1);
-    if (genomeSized) {
-      registered->Arg(kHundredMbp);
-    }
+    auto* registered =
+        AtGenomeSizes(benchmark::RegisterBenchmark(command.name, command.function), genomeSized);
     if (loadLimit) {
       registered->Arg(command.largest);
     }
   }
   for (const char* box : {"edDNA", "edRNA", "edProtein"}) {
-    auto* registered =
-        benchmark::RegisterBenchmark((std::string("CaretMove/") + box).c_str(), BM_CaretMove, box)
-            ->Arg(kOneMbp)
-            ->Arg(kTenMbp)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    if (genomeSized) {
-      registered->Arg(kHundredMbp);
-    }
+    AtGenomeSizes(
+        benchmark::RegisterBenchmark((std::string("CaretMove/") + box).c_str(), BM_CaretMove, box),
+        genomeSized);
   }
   for (const bool marked : {false, true}) {
-    auto* registered =
+    AtGenomeSizes(
         benchmark::RegisterBenchmark(marked ? "PageDownRna/marked" : "PageDownRna/unmarked",
-                                     BM_PageDownRna, marked)
-            ->Arg(kOneMbp)
-            ->Arg(kTenMbp)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    if (genomeSized) {
-      registered->Arg(kHundredMbp);
-    }
+                                     BM_PageDownRna, marked),
+        genomeSized);
   }
   for (const LongLineStep& step : kLongLineKeys) {
     benchmark::RegisterBenchmark((std::string("LongLine") + step.name).c_str(), BM_LongLineKey,
