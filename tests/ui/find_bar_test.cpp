@@ -70,6 +70,10 @@ TEST_F(Finding, EveryMatchIsCountedAndNextAndPreviousWrapAround) {
   EXPECT_EQ(Position(), "Match 1 of 2 at bases 1-6");
   Click("btNext");
   EXPECT_EQ(Position(), "Match 2 of 2 at bases 19-24");
+  QTest::keyClick(&MotifField(), Qt::Key_Escape);
+  QTest::keyClick(&Box("edDNA"), Qt::Key_F3);
+  EXPECT_FALSE(Bar().isHidden()) << "F3 opens the bar again with its motif";
+  EXPECT_EQ(Position(), "Match 1 of 2 at bases 1-6");
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -100,6 +100,13 @@ TEST(ScreenFit, AToolBarShownGrowsTheWindowAndTheClientAreaKeepsItsSize) {
   bar->hide();
   QCoreApplication::processEvents();
   EXPECT_EQ(shown.size(), closed);
+
+  const QRect available = shown.screen()->availableGeometry();
+  shown.move(shown.x(), available.bottom() - shown.frameGeometry().height() + 1);
+  QCoreApplication::processEvents();
+  bar->show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(shown.frameGeometry().bottom(), available.bottom()) << "moved up to stay on screen";
 }
 
 }  // namespace

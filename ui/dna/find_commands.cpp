@@ -156,8 +156,8 @@ bool TfDNA::SearchMotif() {
     findBar_->ShowProblem(InvalidMotifCode(kind, result.invalidCode));
     return false;
   }
-  found_ = FoundMatches{
-      kind, bothStrands, std::make_shared<const MotifMatches>(std::move(result.matches)), {}, {}};
+  found_ = FoundMatches{kind, bothStrands,
+                        std::make_shared<const MotifMatches>(std::move(result.matches))};
   matchMarks_[IndexOf(kind)]->Mark(Layout(kind, codes.size()), found_->matches);
   findBar_->ShowCount(MatchCount(found_->matches->Count()));
   return true;
@@ -167,9 +167,11 @@ bool TfDNA::SearchMotif() {
 // the last one back to the first, and the other way round.
 void TfDNA::StepThroughMatches(Step step) {
   findPause_.stop();
-  findBar_->show();
-  if (findBar_->Motif().isEmpty()) {
+  if (findBar_->isHidden()) {
     RetargetFind();
+    findBar_->show();
+  }
+  if (findBar_->Motif().isEmpty()) {
     findBar_->Open();
     return;
   }
@@ -180,10 +182,14 @@ void TfDNA::StepThroughMatches(Step step) {
   if (matches.Count() == 0) {
     return;
   }
+  // The selection is a match when it covers one exactly: the one the last step selected,
+  // or the one the bar was closed on.
+  const std::shared_ptr<const BoxLayout> layout = Layout(found_->box);
   const Span selected = BoxOf(found_->box).Selection();
-  const bool onMatch = found_->current && found_->currentText == selected;
-  const std::size_t from =
-      onMatch ? found_->current->start : Layout(found_->box)->CodesBefore(selected.begin);
+  const std::size_t from = layout->CodesBefore(selected.begin);
+  const std::optional<MotifMatch> there = matches.NextFrom(from);
+  const bool onMatch = !selected.Empty() && there && there->start == from &&
+                       layout->TextOf({there->start, there->start + there->length}) == selected;
   std::optional<MotifMatch> match;
   if (step == Step::Next) {
     match = matches.NextFrom(onMatch ? from + 1 : from);
@@ -201,8 +207,6 @@ void TfDNA::StepThroughMatches(Step step) {
 
 void TfDNA::ShowMatch(const MotifMatch& match) {
   const Span text = Layout(found_->box)->TextOf({match.start, match.start + match.length});
-  found_->current = match;
-  found_->currentText = text;
   NotePosition(found_->box, text, MatchPosition(match));
   FollowSelection(found_->box);
 }

@@ -283,8 +283,6 @@ class TfDNA : public QMainWindow {
     SequenceKind box;
     bool bothStrands = false;
     std::shared_ptr<const MotifMatches> matches;
-    std::optional<MotifMatch> current;
-    Span currentText;
   };
   FindBar* findBar_ = nullptr;
   std::array<MatchMarks*, 3> matchMarks_{};

@@ -22,7 +22,8 @@ namespace {
 // frame; where one side is cut, the other grows by the scroll bar's breadth if it can, so
 // only the cut side scrolls. The frame is known once the window manager has framed the
 // window, and a move may take the window to another screen, so both are looked at again;
-// a bar shown or hidden around the client area changes the designed size.
+// a bar shown or hidden around the client area changes the designed size, and a window
+// grown past the screen's bottom is moved up.
 class ScreenFit : public QObject {
  public:
   using DesignedSize = std::function<QSize()>;
@@ -60,6 +61,16 @@ class ScreenFit : public QObject {
     }
     if (window_.minimumSize() != size || window_.maximumSize() != size) {
       window_.setFixedSize(size);
+    }
+    KeepOnScreen();
+  }
+
+  // A window grown at the bottom of the screen moves up until its frame is on screen again.
+  void KeepOnScreen() {
+    const QRect available = window_.screen()->availableGeometry();
+    const int below = window_.frameGeometry().bottom() - available.bottom();
+    if (window_.isVisible() && below > 0) {
+      window_.move(window_.x(), std::max(available.top(), window_.y() - below));
     }
   }
 
