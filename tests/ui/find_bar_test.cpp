@@ -167,14 +167,17 @@ TEST_F(Finding, MatchesOnScreenAreMarkedAndTheMarksGoWithTheBar) {
   const long second = 5 + 11;  // the second line's match
   const long far = 5 + 11 * 1500;
   EXPECT_TRUE(MarkedIn("edDNA", second, SequenceEdit::Mark::Match));
+  EXPECT_FALSE(MarkedIn("edDNA", 5, SequenceEdit::Mark::Match)) << "the selected one stands out";
   EXPECT_FALSE(MarkedIn("edDNA", second + 7, SequenceEdit::Mark::Match));
   EXPECT_FALSE(MarkedIn("edDNA", far, SequenceEdit::Mark::Match)) << "nothing off screen";
   QTest::keyClick(&MotifField(), Qt::Key_F3, Qt::ShiftModifier);
   Settle();
   EXPECT_EQ(Position(), "Match 2000 of 2000 at bases 19991-19996");
-  EXPECT_TRUE(MarkedIn("edDNA", 5 + 11 * 1999, SequenceEdit::Mark::Match)) << "marked once shown";
+  const long beforeLast = 5 + 11 * 1998;
+  EXPECT_TRUE(MarkedIn("edDNA", beforeLast, SequenceEdit::Mark::Match)) << "marked once shown";
+  EXPECT_FALSE(MarkedIn("edDNA", beforeLast + 11, SequenceEdit::Mark::Match));
   QTest::keyClick(&MotifField(), Qt::Key_Escape);
-  EXPECT_FALSE(MarkedIn("edDNA", 5 + 11 * 1999, SequenceEdit::Mark::Match));
+  EXPECT_FALSE(MarkedIn("edDNA", beforeLast, SequenceEdit::Mark::Match));
 }
 
 TEST_F(Finding, AVeryLargeBoxIsSearchedOnReturnOnly) {

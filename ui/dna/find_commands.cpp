@@ -207,6 +207,7 @@ void TfDNA::StepThroughMatches(Step step) {
 
 void TfDNA::ShowMatch(const MotifMatch& match) {
   const Span text = Layout(found_->box)->TextOf({match.start, match.start + match.length});
+  matchMarks_[IndexOf(found_->box)]->SetCurrent(match);
   NotePosition(found_->box, text, MatchPosition(match));
   FollowSelection(found_->box);
 }

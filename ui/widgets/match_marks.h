@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 #include "core/motif_matches.h"
 #include "text/box_positions.h"
@@ -12,17 +13,23 @@
 namespace helixia {
 
 // Marks every match on screen, the parts of matches that run on from another line
-// included. Owned by the box.
+// included, except the current one: it is selected, and a mark would blend with the
+// selection's colour. Owned by the box.
 class MatchMarks : public QObject {
  public:
   explicit MatchMarks(SequenceEdit& box);
 
   void Mark(std::shared_ptr<const BoxLayout> layout, std::shared_ptr<const MotifMatches> matches);
+  void SetCurrent(const MotifMatch& current);
   void Clear();
 
  private:
+  void Show();
+
   ScreenMarks screen_;
+  std::shared_ptr<const BoxLayout> layout_;
   std::shared_ptr<const MotifMatches> matches_;
+  std::optional<MotifMatch> current_;
 };
 
 }  // namespace helixia
