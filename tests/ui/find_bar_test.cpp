@@ -133,6 +133,13 @@ TEST_F(Finding, AMotifThatIsNoCodeIsToldInTheBarAndNothingIsSearched) {
   const QColor problem =
       WindowTest::Find<QLabel>(window, "laMatches").palette().color(QPalette::WindowText);
   EXPECT_GT(problem.red(), 2 * problem.green()) << "told in red";
+  QPalette dark = Bar().palette();
+  dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+  Bar().setPalette(dark);
+  const QColor onDark =
+      WindowTest::Find<QLabel>(window, "laMatches").palette().color(QPalette::WindowText);
+  EXPECT_GT(onDark.lightness(), problem.lightness()) << "a lighter red on a dark bar";
+  EXPECT_EQ(onDark.hue(), 0) << "still red";
   EXPECT_EQ(Selected("edDNA"), "");
   EXPECT_TRUE(dialogs.shown.empty()) << "no dialog";
   MotifField().setText("GA\tTC");

@@ -155,12 +155,14 @@ TEST_F(LinkedBoxes, TheMarksFollowThePalette) {
                   static_cast<int>((bgr >> 16) & 0xFF));
   };
   const int lightStart = colour(SequenceEdit::Mark::StartCodon).lightness();
+  const int lightMatch = colour(SequenceEdit::Mark::Match).lightness();
   QPalette dark = box.palette();
   dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
   dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
   box.setPalette(dark);
   EXPECT_GT(colour(SequenceEdit::Mark::StartCodon).lightness(), lightStart)
       << "a lighter start codon on a dark base";
+  EXPECT_GT(colour(SequenceEdit::Mark::Match).lightness(), lightMatch) << "and a lighter match";
   EXPECT_EQ(colour(SequenceEdit::Mark::Shade), QColor(0xee, 0xee, 0xee))
       << "shaded in the text colour";
   EXPECT_TRUE(Marked(7, SequenceEdit::Mark::StartCodon)) << "the marks stay";
