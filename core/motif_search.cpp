@@ -179,14 +179,13 @@ void ScanInPieces(std::size_t starts, const ScanPiece& scanPiece) {
   work();
 }
 
-// Longer motifs, one strand at a time on one thread: the state spans several words and
-// each byte's start is read from bit length-1.
-void ScanLong(std::string_view sequence, std::span<const std::uint32_t> scanOrder,
-              const CodeSets& sets, Bits& bits) {
-  const std::size_t words = (scanOrder.size() + kWordBits - 1) / kWordBits;
-  const std::vector<std::uint64_t> table = MakeTable(scanOrder, sets, words);
-  const std::size_t lastWord = (scanOrder.size() - 1) / kWordBits;
-  const std::uint64_t lastBit = std::uint64_t{1} << ((scanOrder.size() - 1) % kWordBits);
+// Longer motifs, one strand at a time: the state spans several words of the table and
+// each byte's start is read from bit length-1. Bits past the span are left out, as above.
+void ScanLong(std::string_view sequence, std::size_t length,
+              const std::vector<std::uint64_t>& table, BitSpan bits) {
+  const std::size_t words = (length + kWordBits - 1) / kWordBits;
+  const std::size_t lastWord = (length - 1) / kWordBits;
+  const std::uint64_t lastBit = std::uint64_t{1} << ((length - 1) % kWordBits);
   std::vector<std::uint64_t> state(words, ~std::uint64_t{0});
   const auto* bytes = reinterpret_cast<const unsigned char*>(sequence.data());
   for (std::size_t i = sequence.size(); i-- > 0;) {
@@ -195,7 +194,7 @@ void ScanLong(std::string_view sequence, std::span<const std::uint32_t> scanOrde
       state[w] = (state[w] << 1) | (state[w - 1] >> (kWordBits - 1)) | row[w];
     }
     state[0] = (state[0] << 1) | row[0];
-    if ((state[lastWord] & lastBit) == 0) {
+    if ((state[lastWord] & lastBit) == 0 && i / kWordBits < bits.size()) {
       bits[i / kWordBits] |= std::uint64_t{1} << (i % kWordBits);
     }
   }
@@ -222,28 +221,28 @@ MotifMatches Search(std::string_view sequence, const std::vector<std::uint32_t>&
   const std::size_t words = (starts + kWordBits - 1) / kWordBits;
   Bits forwardBits(words, 0);
   Bits reverseBits(scanReverse ? words : 0, 0);
-  if (length <= kWordBits) {
-    const std::vector<std::uint64_t> forward = MakeTable(forwardOrder, sets, 1);
-    const std::vector<std::uint64_t> reverse =
-        scanReverse ? MakeTable(reverseOrder, sets, 1) : std::vector<std::uint64_t>{};
-    ScanInPieces(starts, [&](std::size_t begin, std::size_t end) {
-      const std::string_view bytes = sequence.substr(begin, end - begin + length - 1);
-      const std::size_t firstWord = begin / kWordBits;
-      const std::size_t pieceWords = (end - begin + kWordBits - 1) / kWordBits;
-      const BitSpan forwardPiece = BitSpan(forwardBits).subspan(firstWord, pieceWords);
+  const std::size_t tableWords = (length + kWordBits - 1) / kWordBits;
+  const std::vector<std::uint64_t> forward = MakeTable(forwardOrder, sets, tableWords);
+  const std::vector<std::uint64_t> reverse =
+      scanReverse ? MakeTable(reverseOrder, sets, tableWords) : std::vector<std::uint64_t>{};
+  ScanInPieces(starts, [&](std::size_t begin, std::size_t end) {
+    const std::string_view bytes = sequence.substr(begin, end - begin + length - 1);
+    const std::size_t firstWord = begin / kWordBits;
+    const std::size_t pieceWords = (end - begin + kWordBits - 1) / kWordBits;
+    const BitSpan forwardPiece = BitSpan(forwardBits).subspan(firstWord, pieceWords);
+    const BitSpan reversePiece =
+        scanReverse ? BitSpan(reverseBits).subspan(firstWord, pieceWords) : BitSpan();
+    if (length > kWordBits) {
+      ScanLong(bytes, length, forward, forwardPiece);
       if (scanReverse) {
-        ScanShort<true>(bytes, length, forward, reverse, forwardPiece,
-                        BitSpan(reverseBits).subspan(firstWord, pieceWords));
-      } else {
-        ScanShort<false>(bytes, length, forward, forward, forwardPiece, {});
+        ScanLong(bytes, length, reverse, reversePiece);
       }
-    });
-  } else {
-    ScanLong(sequence, forwardOrder, sets, forwardBits);
-    if (scanReverse) {
-      ScanLong(sequence, reverseOrder, sets, reverseBits);
+    } else if (scanReverse) {
+      ScanShort<true>(bytes, length, forward, reverse, forwardPiece, reversePiece);
+    } else {
+      ScanShort<false>(bytes, length, forward, forward, forwardPiece, {});
     }
-  }
+  });
   if (palindrome) {
     reverseBits = forwardBits;
   }

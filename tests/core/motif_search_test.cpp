@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <random>
 #include <string>
@@ -373,27 +374,43 @@ TEST(FindMotif, AgreesWithThePlainDefinitionOnRandomSequences) {
 }
 
 TEST(FindMotif, LongSequenceSplitForThreadsLosesNoMatchAtTheSeams) {
-  // The search splits a sequence every 2^20 places; matches are set across those seams.
+  // The search splits a sequence every 2^20 places; matches are set across those seams,
+  // of a motif held in one word of state and of one that needs two.
   constexpr std::size_t kSeam = std::size_t{1} << 20;
   std::mt19937 random(20);
-  std::string sequence(2 * kSeam + 5000, 'A');
-  for (char& base : sequence) {
+  std::string randomBases(2 * kSeam + 5000, 'A');
+  for (char& base : randomBases) {
     base = "ACGT"[random() % 4];
   }
-  const std::string motif = "TTGACA";
-  for (const std::size_t at : {kSeam - 64, kSeam - 5, kSeam + 3, 2 * kSeam - 1, 2 * kSeam + 64}) {
-    sequence.replace(at, motif.size(), at % 2 == 0 ? motif : ReverseComplement(motif));
-  }
-  const std::string reverse = ReverseComplement(motif);
-  std::vector<MotifMatch> expected;
-  for (std::size_t s = 0; s + motif.size() <= sequence.size(); ++s) {
-    const bool forward = sequence.compare(s, motif.size(), motif) == 0;
-    const bool backward = sequence.compare(s, motif.size(), reverse) == 0;
-    if (forward || backward) {
-      expected.push_back({s, motif.size(), forward ? Strand::Forward : Strand::Reverse});
+  for (const std::string& motif : {std::string("TTGACA"), kLongMotif}) {
+    std::string sequence = randomBases;
+    // Apart enough not to overlap: across the first seam, just after it, starting on the
+    // last place before the second seam, and well after it.
+    const std::size_t length = motif.size();
+    const std::size_t planted[] = {kSeam - length + 1, kSeam + length, 2 * kSeam - 1,
+                                   2 * kSeam + 2 * length};
+    for (const std::size_t at : planted) {
+      sequence.replace(at, length, at % 2 == 0 ? motif : ReverseComplement(motif));
     }
+    const std::string reverse = ReverseComplement(motif);
+    std::vector<MotifMatch> expected;
+    for (std::size_t s = 0; s + motif.size() <= sequence.size(); ++s) {
+      const bool forward = sequence.compare(s, motif.size(), motif) == 0;
+      const bool backward = sequence.compare(s, motif.size(), reverse) == 0;
+      if (forward || backward) {
+        expected.push_back({s, motif.size(),
+                            forward && backward ? Strand::Both
+                            : forward           ? Strand::Forward
+                                                : Strand::Reverse});
+      }
+    }
+    for (const std::size_t at : planted) {
+      EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                              [at](const MotifMatch& m) { return m.start == at; }))
+          << motif << " at " << at;
+    }
+    EXPECT_EQ(AllMatches(FindMotif(DNA, sequence, motif, kBothStrands).matches), expected) << motif;
   }
-  EXPECT_EQ(AllMatches(FindMotif(DNA, sequence, motif, kBothStrands).matches), expected);
 }
 
 }  // namespace

@@ -202,6 +202,12 @@ TEST_F(Finding, AVeryLargeBoxIsSearchedOnReturnOnly) {
   const std::size_t before = lines * 72;
   EXPECT_EQ(Position(), "Match 1 of 1 at bases " + std::to_string(before + 1) + "-" +
                             std::to_string(before + 6));
+
+  // A long motif costs more in every place: a tenth of that box waits as well.
+  Fill("edDNA", dna.substr(0, dna.size() / 10));
+  MotifField().clear();
+  QTest::keyClicks(&MotifField(), QString(1000, 'A'));
+  EXPECT_EQ(Line(), "Press Return to search");
 }
 
 // The reader's message stays as it was; then the character is selected and told of.

@@ -16,9 +16,11 @@
 namespace helixia {
 namespace {
 
-// Boxes of up to this many bytes are searched after a pause in typing; larger ones only on
-// Return, so that typing a motif never waits for a genome to be searched.
-constexpr int kSearchedWhileTyping = 10'000'000;
+// A search costs about the box's bytes times the motif's words of 64 codes. Up to this
+// much it runs after a pause in typing, beyond it only on Return, so that typing a motif
+// never waits for a genome to be searched.
+constexpr long long kSearchedWhileTyping = 10'000'000;
+constexpr long long kCodesPerWord = 64;
 
 std::size_t IndexOf(SequenceKind kind) { return static_cast<std::size_t>(kind); }
 
@@ -136,7 +138,8 @@ void TfDNA::ScheduleSearch(bool select) {
     findBar_->ShowCount({});
     return;
   }
-  if (BoxOf(FindTarget()).length() > kSearchedWhileTyping) {
+  const long long words = (findBar_->Motif().size() + kCodesPerWord - 1) / kCodesPerWord;
+  if (BoxOf(FindTarget()).length() * words > kSearchedWhileTyping) {
     findBar_->ShowCount(tr("Press Return to search"));
     return;
   }
