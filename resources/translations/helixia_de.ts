@@ -874,6 +874,10 @@ Version 1.0, die Autoren von Helixia, 2026</translation>
         <source>First invalid character at line %1, column %2</source>
         <translation>Erstes ungültiges Zeichen in Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>A motif has at most %1 characters</source>
+        <translation>Ein Motiv hat höchstens %1 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>helixia::TfRSeq</name>

@@ -874,6 +874,10 @@ Versión 1.0, los autores de Helixia, 2026</translation>
         <source>First invalid character at line %1, column %2</source>
         <translation>Primer carácter no válido en la línea %1, columna %2</translation>
     </message>
+    <message>
+        <source>A motif has at most %1 characters</source>
+        <translation>Un motivo tiene como máximo %1 caracteres</translation>
+    </message>
 </context>
 <context>
     <name>helixia::TfRSeq</name>

@@ -874,6 +874,10 @@ Version 1.0, les auteurs de Helixia, 2026</translation>
         <source>First invalid character at line %1, column %2</source>
         <translation>Premier caractère non valide à la ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>A motif has at most %1 characters</source>
+        <translation>Un motif a au plus %1 caractères</translation>
+    </message>
 </context>
 <context>
     <name>helixia::TfRSeq</name>

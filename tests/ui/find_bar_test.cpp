@@ -17,6 +17,11 @@ class Finding : public WindowTest {
   QLineEdit& MotifField() { return WindowTest::Find<QLineEdit>(window, "edMotif"); }
   QCheckBox& BothStrands() { return WindowTest::Find<QCheckBox>(window, "chBothStrands"); }
   std::string Line() { return WindowTest::Find<QLabel>(window, "laMatches").text().toStdString(); }
+  // The colour the line is drawn in (in a tool bar that is not the window text colour).
+  QColor LineColour() {
+    const auto& line = WindowTest::Find<QLabel>(window, "laMatches");
+    return line.palette().color(line.foregroundRole());
+  }
   std::string Target() {
     const QLabel* label = MotifField().parentWidget()->findChild<QLabel*>(QString());
     return label != nullptr ? label->text().toStdString() : "<none>";
@@ -47,9 +52,12 @@ TEST_F(Finding, CtrlFOpensTheBarOnTheBoxLastFocusedAndEscapeClosesIt) {
   Settle();
   EXPECT_EQ(Target(), "Find in polypeptide:") << "the bar follows the box the user goes to";
   EXPECT_FALSE(BothStrands().isEnabled());
+  MotifField().setFocus();
   QTest::keyClick(&MotifField(), Qt::Key_Escape);
   EXPECT_TRUE(Bar().isHidden());
-  EXPECT_TRUE(Box("edProtein").hasFocus());
+  EXPECT_TRUE(Box("edProtein").hasFocus()) << "the focus goes back to the box searched";
+  QTest::keyClick(&Box("edProtein"), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(Target(), "Find in polypeptide:");
   EXPECT_EQ(Find<QAction>(window, "mToolsFind").shortcut(), QKeySequence("Ctrl+F"));
 }
 
@@ -88,6 +96,13 @@ TEST_F(Finding, BothStrandsFindsTheReverseComplementAndAPalindromeOnce) {
   Search("edDNA", "GAATTC", true);
   EXPECT_EQ(Line(), "2 matches");
   EXPECT_EQ(Position(), "Match 1 of 2 at bases 1-6, both strands");
+
+  // Searched again, the match selected stays the first one.
+  Search("edDNA", "TTGACA");
+  ASSERT_EQ(Position(), "Match 1 of 1 at bases 11-16");
+  BothStrands().click();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Line() == "2 matches"; }));
+  EXPECT_EQ(Position(), "Match 1 of 2 at bases 11-16, forward strand");
 }
 
 TEST_F(Finding, ADnaMotifFindsItsBasesInTheRnaBoxAndTheLinkedAminoAcidsFollow) {
@@ -130,14 +145,12 @@ TEST_F(Finding, AMotifThatIsNoCodeIsToldInTheBarAndNothingIsSearched) {
   Fill("edDNA", kDna);
   Search("edDNA", "GAXTC");
   EXPECT_EQ(Line(), "\"X\" is not a base code");
-  const QColor problem =
-      WindowTest::Find<QLabel>(window, "laMatches").palette().color(QPalette::WindowText);
+  const QColor problem = LineColour();
   EXPECT_GT(problem.red(), 2 * problem.green()) << "told in red";
   QPalette dark = Bar().palette();
   dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
   Bar().setPalette(dark);
-  const QColor onDark =
-      WindowTest::Find<QLabel>(window, "laMatches").palette().color(QPalette::WindowText);
+  const QColor onDark = LineColour();
   EXPECT_GT(onDark.lightness(), problem.lightness()) << "a lighter red on a dark bar";
   EXPECT_EQ(onDark.hue(), 0) << "still red";
   EXPECT_EQ(Selected("edDNA"), "");
@@ -147,6 +160,10 @@ TEST_F(Finding, AMotifThatIsNoCodeIsToldInTheBarAndNothingIsSearched) {
   EXPECT_EQ(Line(), "\"U+0009\" is not a base code") << "a control character is named";
   Search("edDNA", "CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC");
   EXPECT_EQ(Line(), "No match");
+  Search("edDNA", QString(1001, 'A'));
+  EXPECT_EQ(Line(), "A motif has at most 1000 characters");
+  Search("edDNA", "  gaattc  ");
+  EXPECT_EQ(Line(), "2 matches") << "spaces around a pasted motif are left out";
   Fill("edProtein", ">p\nMAS");
   Box("edProtein").setFocus();
   Search("edProtein", "MJ");
@@ -202,6 +219,10 @@ TEST_F(Finding, AVeryLargeBoxIsSearchedOnReturnOnly) {
   const std::size_t before = lines * 72;
   EXPECT_EQ(Position(), "Match 1 of 1 at bases " + std::to_string(before + 1) + "-" +
                             std::to_string(before + 6));
+
+  QTest::keyClicks(&MotifField(), "a");
+  EXPECT_EQ(Line(), "Press Return to search");
+  EXPECT_EQ(Position().rfind("Base ", 0), 0U) << "the match of the motif before is not told of";
 
   // A long motif costs more in every place: a tenth of that box waits as well.
   Fill("edDNA", dna.substr(0, dna.size() / 10));

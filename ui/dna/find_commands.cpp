@@ -21,6 +21,8 @@ namespace {
 // never waits for a genome to be searched.
 constexpr long long kSearchedWhileTyping = 10'000'000;
 constexpr long long kCodesPerWord = 64;
+// Longer motifs are refused: at 100 Mbp one of this length takes about 0.3 s.
+constexpr int kLongestMotif = 1000;
 
 std::size_t IndexOf(SequenceKind kind) { return static_cast<std::size_t>(kind); }
 
@@ -83,15 +85,14 @@ void TfDNA::mToolsFindNextClick() { StepThroughMatches(Step::Next); }
 void TfDNA::mToolsFindPreviousClick() { StepThroughMatches(Step::Previous); }
 
 void TfDNA::edMotifEdited() {
+  steppedMatch_.reset();
   DropMatches();
   ScheduleSearch(true);
 }
 
-void TfDNA::chBothStrandsToggled() {
-  DropMatches();
-  ScheduleSearch(true);
-}
+void TfDNA::chBothStrandsToggled() { edMotifEdited(); }
 
+// The match last stepped to stays known, so that F3 goes on from it.
 void TfDNA::findBarClosed() {
   DropMatches();
   BoxOf(FindTarget()).setFocus(Qt::OtherFocusReason);
@@ -126,16 +127,30 @@ void TfDNA::FindBoxEntered() {
 }
 
 void TfDNA::FoundTextChanged(SequenceKind kind) {
+  if (steppedMatch_ && steppedMatch_->box == kind) {
+    steppedMatch_.reset();
+  }
   if (!findBar_->isHidden() && kind == FindTarget()) {
     DropMatches();
     ScheduleSearch(false);
   }
 }
 
+bool TfDNA::MotifTooLong() {
+  if (findBar_->Motif().size() <= kLongestMotif) {
+    return false;
+  }
+  findBar_->ShowProblem(tr("A motif has at most %1 characters").arg(kLongestMotif));
+  return true;
+}
+
 void TfDNA::ScheduleSearch(bool select) {
   findPause_.stop();
   if (findBar_->Motif().isEmpty()) {
     findBar_->ShowCount({});
+    return;
+  }
+  if (MotifTooLong()) {
     return;
   }
   const long long words = (findBar_->Motif().size() + kCodesPerWord - 1) / kCodesPerWord;
@@ -149,6 +164,9 @@ void TfDNA::ScheduleSearch(bool select) {
 
 bool TfDNA::SearchMotif() {
   findPause_.stop();
+  if (MotifTooLong()) {
+    return false;
+  }
   const SequenceKind kind = FindTarget();
   const std::string codes = SequenceCodes(SequenceBox(BoxOf(kind)).Text());
   const bool bothStrands = findBar_->BothStrands();
@@ -185,14 +203,12 @@ void TfDNA::StepThroughMatches(Step step) {
   if (matches.Count() == 0) {
     return;
   }
-  // The selection is a match when it covers one exactly: the one the last step selected,
-  // or the one the bar was closed on.
-  const std::shared_ptr<const BoxLayout> layout = Layout(found_->box);
+  // From the match the last step selected, while it stays selected (also after the bar was
+  // closed on it); otherwise a new motif's first match may be the one selected.
   const Span selected = BoxOf(found_->box).Selection();
-  const std::size_t from = layout->CodesBefore(selected.begin);
-  const std::optional<MotifMatch> there = matches.NextFrom(from);
-  const bool onMatch = !selected.Empty() && there && there->start == from &&
-                       layout->TextOf({there->start, there->start + there->length}) == selected;
+  const std::size_t from = Layout(found_->box)->CodesBefore(selected.begin);
+  const bool onMatch =
+      steppedMatch_ && steppedMatch_->box == found_->box && steppedMatch_->text == selected;
   std::optional<MotifMatch> match;
   if (step == Step::Next) {
     match = matches.NextFrom(onMatch ? from + 1 : from);
@@ -211,6 +227,7 @@ void TfDNA::StepThroughMatches(Step step) {
 void TfDNA::ShowMatch(const MotifMatch& match) {
   const Span text = Layout(found_->box)->TextOf({match.start, match.start + match.length});
   matchMarks_[IndexOf(found_->box)]->SetCurrent(match);
+  steppedMatch_ = SteppedMatch{found_->box, text};
   NotePosition(found_->box, text, MatchPosition(match));
   FollowSelection(found_->box);
 }
@@ -239,10 +256,15 @@ QString TfDNA::MatchPosition(const MotifMatch& match) const {
   return found_->bothStrands ? WithPart(line, StrandName(match.strand)) : line;
 }
 
+// The position line stops telling of a match that is no longer counted.
 void TfDNA::DropMatches() {
   findPause_.stop();
   if (found_) {
     matchMarks_[IndexOf(found_->box)]->Clear();
+    if (positionNote_ && positionNote_->box == found_->box) {
+      positionNote_.reset();
+      ShowPosition();
+    }
     found_.reset();
   }
 }

@@ -240,6 +240,8 @@ class TfDNA : public QMainWindow {
   void ScheduleSearch(bool select);
   // Searches the target box and marks its matches; false when the motif holds no code.
   bool SearchMotif();
+  // Tells in the bar, and is true, when the motif is too long to be searched.
+  bool MotifTooLong();
   enum class Step { Next, Previous };
   void StepThroughMatches(Step step);
   void ShowMatch(const MotifMatch& match);
@@ -287,6 +289,11 @@ class TfDNA : public QMainWindow {
   FindBar* findBar_ = nullptr;
   std::array<MatchMarks*, 3> matchMarks_{};
   std::optional<FoundMatches> found_;
+  struct SteppedMatch {
+    SequenceKind box;
+    Span text;
+  };
+  std::optional<SteppedMatch> steppedMatch_;  // the match the last step selected
   QTimer findPause_;
   bool selectAfterPause_ = false;
 };

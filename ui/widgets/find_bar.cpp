@@ -68,9 +68,11 @@ FindBar::FindBar(QWidget* parent)
   connect(motif_, &QLineEdit::returnPressed, this, &FindBar::nextAsked);
   connect(next_, &QPushButton::clicked, this, &FindBar::nextAsked);
   connect(previous_, &QPushButton::clicked, this, &FindBar::previousAsked);
+  // Told before the bar hides, so that the window can hand the focus back first: hiding the
+  // bar with the focus in it would pass the focus on to the window's first control.
   connect(close_, &QToolButton::clicked, this, [this] {
-    hide();
     emit closed();
+    hide();
   });
 }
 
@@ -80,7 +82,8 @@ void FindBar::SetTarget(const QString& caption, bool strandsApply) {
   bothStrands_->setEnabled(strandsApply);
 }
 
-QString FindBar::Motif() const { return motif_->text(); }
+// Spaces and line breaks around a pasted motif are left out.
+QString FindBar::Motif() const { return motif_->text().trimmed(); }
 
 bool FindBar::BothStrands() const { return bothStrands_->isEnabled() && bothStrands_->isChecked(); }
 
@@ -94,7 +97,7 @@ void FindBar::ShowLine(const QString& text, bool problem) {
   problem_ = problem;
   QPalette colours = palette();
   if (problem) {
-    colours.setColor(QPalette::WindowText, ProblemColour(colours));
+    colours.setColor(line_->foregroundRole(), ProblemColour(colours));
   }
   line_->setPalette(colours);
   line_->SetCaption(text);
