@@ -246,6 +246,13 @@ TEST_F(Finding, ARejectedTextShowsItsFirstInvalidCharacter) {
   EXPECT_EQ(Selected("edDNA"), "U");
   Settle();
   EXPECT_EQ(Position(), "First invalid character at line 2, column 4");
+
+  // The box shows a long line broken; the place told is the file's own.
+  dialogs.ChooseOpenFile(WriteFile("long.fasta", ">long\n" + QByteArray(5000, 'A') + "7AC\n"));
+  Click("btLoadDNA");
+  EXPECT_EQ(Selected("edDNA"), "7");
+  Settle();
+  EXPECT_EQ(Position(), "First invalid character at line 2, column 5001");
 }
 
 }  // namespace

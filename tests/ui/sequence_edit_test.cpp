@@ -51,6 +51,39 @@ TEST_F(SequenceEdits, AProgramFillIsShownFromItsStartWhereverTheUserHadScrolled)
   EXPECT_EQ(box.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0);
 }
 
+// A selection shown from elsewhere in the box has its start in view, also when it runs on
+// to the next line or lies far along a long line.
+TEST_F(SequenceEdits, ASelectionShownHasItsStartInView) {
+  std::string text;
+  for (int line = 0; line < 400; ++line) {
+    text += std::string(10, 'A') + "\n";
+  }
+  text += std::string(5000, 'C');
+  Fill("edDNA", text);
+  SequenceEdit& box = Edit("edDNA");
+  const auto lineOf = [&box](std::size_t position) {
+    return box.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
+  };
+  const auto startInView = [&box, &lineOf](Span shown) {
+    const long first = box.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    const long lines = box.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+    const long x = box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL,
+                                     static_cast<long>(shown.begin));
+    return lineOf(shown.begin) >= first && lineOf(shown.end) < first + lines && x >= 0 &&
+           x + box.DrawnWidth("CCCCCC") <= box.viewport()->width();
+  };
+  box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+  const Span acrossABreak{11 * 100 + 7, 11 * 101 + 3};  // line 101 col 8 to line 102 col 3
+  box.ShowSelection(acrossABreak);
+  EXPECT_TRUE(startInView(acrossABreak)) << "scrolled up";
+  box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTSTART);
+  box.ShowSelection(acrossABreak);
+  EXPECT_TRUE(startInView(acrossABreak)) << "scrolled down";
+  const Span farAlong{11 * 400 + 3000, 11 * 400 + 3006};
+  box.ShowSelection(farAlong);
+  EXPECT_TRUE(startInView(farAlong)) << "scrolled along the line, not flush at its edge";
+}
+
 TEST_F(SequenceEdits, BytesThatAreNoUtf8RoundTripUnchanged) {
   const std::string bytes("\xE9t\xE9 \x00 \xFF\xC3\xA9\r\nAC", 13);
   Fill("edRNA", bytes);

@@ -75,6 +75,23 @@ TEST_F(WindowSizes, OnAScreenTooSmallForAWindowItsControlsScrollIntoView) {
   }
 }
 
+// On a screen too small for the window, a match found in the polypeptide box, at the
+// bottom of the client area, is scrolled into view with its box.
+TEST_F(WindowSizes, AMatchFoundIsScrolledIntoViewWithItsBox) {
+  Fill("edProtein", ">seq\nMASGPF");
+  Box("edProtein").setFocus();
+  QTest::keyClick(&Box("edProtein"), Qt::Key_F, Qt::ControlModifier);
+  QCoreApplication::processEvents();  // the window fitted with its bar, as the user sees it
+  auto& motif = Find<QLineEdit>(window, "edMotif");
+  QTest::keyClicks(&motif, "PF");
+  QTest::keyClick(&motif, Qt::Key_Return);
+  ASSERT_EQ(Edit("edProtein").TextAt(Edit("edProtein").Selection()), "PF");
+  QScrollArea* area = ContentArea(window);
+  ASSERT_NE(area, nullptr);
+  const QRect place(Box("edProtein").mapTo(area->viewport(), QPoint()), Box("edProtein").size());
+  EXPECT_TRUE(area->viewport()->rect().contains(place));
+}
+
 // A tool bar shown below the client area, as the find bar is, adds its height to the
 // window instead of taking it from the client area, and gives it back when hidden.
 TEST(ScreenFit, AToolBarShownGrowsTheWindowAndTheClientAreaKeepsItsSize) {

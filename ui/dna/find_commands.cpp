@@ -269,14 +269,14 @@ void TfDNA::DropMatches() {
   }
 }
 
-void TfDNA::ShowFirstInvalidCharacter(SequenceKind kind) {
+void TfDNA::ShowFirstInvalidCharacter(SequenceKind kind, std::optional<InvalidCharacter> inFile) {
   const std::optional<InvalidCharacter> invalid =
       FirstInvalidCharacter(kind, SequenceBox(BoxOf(kind)).Text(), bLowercase, bExtended);
   if (invalid) {
-    NotePosition(kind, {invalid->offset, invalid->offset + invalid->length},
-                 tr("First invalid character at line %1, column %2")
-                     .arg(invalid->line)
-                     .arg(invalid->column));
+    const InvalidCharacter& told = inFile.value_or(*invalid);
+    NotePosition(
+        kind, {invalid->offset, invalid->offset + invalid->length},
+        tr("First invalid character at line %1, column %2").arg(told.line).arg(told.column));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/translation.h"
 #include "ui/dna/tf_dna.h"
+#include "ui/widgets/screen_fit.h"
 #include "ui/widgets/sequence_box.h"
 #include "ui_tf_dna.h"
 
@@ -186,6 +187,7 @@ void TfDNA::NotePosition(SequenceKind kind, Span text, const QString& line) {
   positionBox_ = kind;
   positionNote_ = PositionNote{kind, text, line};
   BoxOf(kind).ShowSelection(text);
+  ScrollIntoView(BoxOf(kind));
   ShowPosition();
 }
 

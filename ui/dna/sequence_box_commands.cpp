@@ -3,6 +3,7 @@
 #include <QDir>
 #include <vector>
 
+#include "text/invalid_character.h"
 #include "text/save_folder.h"
 #include "text/sequence_display.h"
 #include "text/sequence_file.h"
@@ -169,10 +170,13 @@ void TfDNA::LoadText(SequenceKind kind, std::string text) {
   DeferredNotices notices;
   const std::string& sequence = ReadText(kind, text, notices);
   if (sequence.empty()) {
-    // The box keeps the file's own text, very long lines shown broken.
+    // The box keeps the file's own text, very long lines shown broken; the first invalid
+    // character is told of by the file's own lines.
+    const std::optional<InvalidCharacter> inFile =
+        FirstInvalidCharacter(kind, text, bLowercase, bExtended);
     SequenceBox(BoxOf(kind)).AppendLines(BreakLongLines(std::move(text)));
     notices.ShowThrough(prompter_);
-    ShowFirstInvalidCharacter(kind);
+    ShowFirstInvalidCharacter(kind, inFile);
     return;
   }
   std::string().swap(text);  // the file's text is not needed again: room for the display

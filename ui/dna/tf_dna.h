@@ -18,6 +18,7 @@
 #include "core/random_generator.h"
 #include "core/translation.h"
 #include "text/box_positions.h"
+#include "text/invalid_character.h"
 #include "text/sequence_reader.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/widgets/codon_marks.h"
@@ -247,8 +248,10 @@ class TfDNA : public QMainWindow {
   void ShowMatch(const MotifMatch& match);
   QString MatchPosition(const MotifMatch& match) const;
   void DropMatches();
-  // The first character the reader rejects in the kind's box, selected and told of.
-  void ShowFirstInvalidCharacter(SequenceKind kind);
+  // The first character the reader rejects in the kind's box, selected and told of by its
+  // line and column in the box, or in the file it was loaded from when that is given.
+  void ShowFirstInvalidCharacter(SequenceKind kind,
+                                 std::optional<InvalidCharacter> inFile = std::nullopt);
 
   // The windows handed in after this one was built; a command that needs one that is
   // missing throws, so the error boundary reports it instead of the program crashing.

@@ -132,4 +132,18 @@ void FitDialogToScreen(QDialog& dialog) {
   new ScreenFit(dialog, *area, [designed] { return designed; });
 }
 
+void ScrollIntoView(QWidget& control) {
+  for (QWidget* holder = control.parentWidget(); holder != nullptr;
+       holder = holder->parentWidget()) {
+    // The whole control: the area's own ensureWidgetVisible would settle for a text box's
+    // caret.
+    if (auto* area = qobject_cast<QScrollArea*>(holder)) {
+      const QRect place(control.mapTo(area->widget(), QPoint()), control.size());
+      area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1,
+                          place.height() / 2 + 1);
+      return;
+    }
+  }
+}
+
 }  // namespace helixia

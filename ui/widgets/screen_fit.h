@@ -8,6 +8,7 @@
 
 class QDialog;
 class QMainWindow;
+class QWidget;
 
 namespace helixia {
 
@@ -18,5 +19,8 @@ void FitMainWindowToScreen(QMainWindow& window, QSize designedClient);
 
 // Moves the dialog's controls, in its present size, into a scroll area that fills it.
 void FitDialogToScreen(QDialog& dialog);
+
+// Scrolls the window's controls, where they scroll, until the control is in view.
+void ScrollIntoView(QWidget& control);
 
 }  // namespace helixia

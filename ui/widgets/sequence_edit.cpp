@@ -121,8 +121,35 @@ Span SequenceEdit::Selection() const {
 
 void SequenceEdit::ShowSelection(Span text) {
   SendScintilla(SCI_SETSEL, static_cast<unsigned long>(text.begin), static_cast<long>(text.end));
-  SendScintilla(SCI_SCROLLRANGE, static_cast<unsigned long>(text.end),
-                static_cast<long>(text.begin));
+  ScrollToShow(text);
+}
+
+// The component scrolls only as far as the caret, at the selection's end: a selection that
+// runs on from the line above, or far along a line, would keep its start out of view.
+void SequenceEdit::ScrollToShow(Span text) {
+  const auto lineOf = [this](std::size_t position) {
+    return SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+  };
+  const long firstLine = lineOf(text.begin);
+  const long lastLine = lineOf(text.end);
+  const long top = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+  const long lines = std::max(1L, SendScintilla(SCI_LINESONSCREEN));
+  if (firstLine < top || lastLine >= top + lines) {
+    // The whole selection when it fits, coming from the side it lies on; else its start.
+    const bool fits = lastLine - firstLine < lines;
+    const long shownTop = fits && firstLine >= top ? lastLine - lines + 1 : firstLine;
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(shownTop));
+  }
+  // Along the line: its first code, and as much of it as fits, with room before it.
+  const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(firstLine));
+  const long partEnd = std::min(static_cast<long>(text.end), lineEnd);
+  const long x = SendScintilla(SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(text.begin));
+  const long width = viewport()->width();
+  const long partWidth = (partEnd - static_cast<long>(text.begin)) * DrawnWidth("A");
+  if (x < 0 || x + partWidth > width) {
+    const long offset = SendScintilla(SCI_GETXOFFSET) + x - std::max(0L, (width - partWidth) / 3);
+    SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(std::max(0L, offset)));
+  }
 }
 
 void SequenceEdit::ClearSelection() {

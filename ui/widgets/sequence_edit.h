@@ -79,6 +79,7 @@ class SequenceEdit : public QsciScintilla {
 
  private:
   QFont PointSized(QFont font) const;
+  void ScrollToShow(Span text);
   void ApplyPalette();
   void DefineMarks();
 
