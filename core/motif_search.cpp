@@ -180,7 +180,7 @@ void ScanInPieces(std::size_t starts, const ScanPiece& scanPiece) {
 }
 
 // Longer motifs, one strand at a time: the state spans several words of the table and
-// each byte's start is read from bit length-1. Bits past the span are left out, as above.
+// each byte's start is read from bit length-1.
 void ScanLong(std::string_view sequence, std::size_t length,
               const std::vector<std::uint64_t>& table, BitSpan bits) {
   const std::size_t words = (length + kWordBits - 1) / kWordBits;
@@ -194,7 +194,7 @@ void ScanLong(std::string_view sequence, std::size_t length,
       state[w] = (state[w] << 1) | (state[w - 1] >> (kWordBits - 1)) | row[w];
     }
     state[0] = (state[0] << 1) | row[0];
-    if ((state[lastWord] & lastBit) == 0 && i / kWordBits < bits.size()) {
+    if ((state[lastWord] & lastBit) == 0) {
       bits[i / kWordBits] |= std::uint64_t{1} << (i % kWordBits);
     }
   }

@@ -24,8 +24,6 @@ constexpr long long kCodesPerWord = 64;
 // Longer motifs are refused: at 100 Mbp one of this length takes about 0.3 s.
 constexpr int kLongestMotif = 1000;
 
-std::size_t IndexOf(SequenceKind kind) { return static_cast<std::size_t>(kind); }
-
 QString FindCaption(SequenceKind kind) {
   switch (kind) {
     case SequenceKind::DNA:

@@ -12,8 +12,6 @@
 namespace helixia {
 namespace {
 
-std::size_t IndexOf(SequenceKind kind) { return static_cast<std::size_t>(kind); }
-
 // The codes of a stretch of text, line breaks left out; bases in capitals, as read.
 std::string CodesOfText(SequenceKind kind, std::string text) {
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });

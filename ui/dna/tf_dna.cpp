@@ -49,7 +49,7 @@ void TfDNA::SetUpControls() {
   FitMainWindowToScreen(*this, QSize(kDesignWidth, kDesignClientHeight));
   rnaMarks_ = new CodonMarks(*ui_->edRNA);
   for (const SequenceKind kind : {SequenceKind::DNA, SequenceKind::RNA, SequenceKind::PROT}) {
-    matchMarks_[static_cast<std::size_t>(kind)] = new MatchMarks(BoxOf(kind));
+    matchMarks_[IndexOf(kind)] = new MatchMarks(BoxOf(kind));
   }
   findBar_ = new FindBar(this);
   addToolBar(Qt::BottomToolBarArea, findBar_);

@@ -149,6 +149,8 @@ class TfDNA : public QMainWindow {
   // Applies the save folder rule, shows the save dialog and keeps the chosen folder.
   std::optional<std::string> AskSaveFileName();
   SequenceEdit& BoxOf(SequenceKind kind) const;
+  // The place of the kind's entry in the window's arrays kept per box.
+  static std::size_t IndexOf(SequenceKind kind) { return static_cast<std::size_t>(kind); }
   std::string& SequenceOf(SequenceKind kind);
 
   // Random sequences (random_commands.cpp).
