@@ -156,18 +156,28 @@ TEST(ReferenceOracle, ReverseComplementMatchesAPlainBackwardWalkForEveryLength) 
   }
 }
 
-TEST(ReferenceOracle, MolecularWeightEqualsInOrderSummationToTheLastBit) {
-  std::mt19937 engine(42);
+// A weight routine against its plain counterpart, to the last bit, on random DNA of many
+// lengths drawn from each alphabet.
+template <typename Fast, typename Plain>
+void ExpectWeightsEqual(unsigned seed, std::initializer_list<std::string_view> alphabets, Fast fast,
+                        Plain plain) {
+  std::mt19937 engine(seed);
   for (std::size_t length : {0U, 1U, 7U, 200U, 4099U, 100000U, 3000000U}) {
-    for (std::string_view alphabet :
-         {std::string_view("ACGT"), DNACodes, std::string_view("C"), std::string_view("G")}) {
+    for (std::string_view alphabet : alphabets) {
       const std::string dna = RandomText(engine, length, alphabet);
-      const WeightRange fast = MolecularWeight(dna);
-      const WeightRange plain = PlainMolecularWeight(dna);
-      ASSERT_EQ(fast.minimum, plain.minimum) << length << " " << alphabet;
-      ASSERT_EQ(fast.maximum, plain.maximum) << length << " " << alphabet;
+      const WeightRange fastWeight = fast(dna);
+      const WeightRange plainWeight = plain(dna);
+      ASSERT_EQ(fastWeight.minimum, plainWeight.minimum) << length << " " << alphabet;
+      ASSERT_EQ(fastWeight.maximum, plainWeight.maximum) << length << " " << alphabet;
     }
   }
+}
+
+TEST(ReferenceOracle, MolecularWeightEqualsInOrderSummationToTheLastBit) {
+  ExpectWeightsEqual(
+      42, {std::string_view("ACGT"), DNACodes, std::string_view("C"), std::string_view("G")},
+      [](const std::string& dna) { return MolecularWeight(dna); },
+      [](const std::string& dna) { return PlainMolecularWeight(dna); });
 }
 
 std::string PlainReverseComplement(const std::string& dna) {
@@ -243,17 +253,10 @@ TEST(ReferenceOracle, TranslationPastManyBatchesStopsAtTheFirstStopCodon) {
 }
 
 TEST(ReferenceOracle, ReverseComplementWeightEqualsTheWeightOfTheReverseComplement) {
-  std::mt19937 engine(43);
-  for (std::size_t length : {0U, 1U, 7U, 200U, 4099U, 100000U, 3000000U}) {
-    for (std::string_view alphabet :
-         {std::string_view("ACGT"), DNACodes, std::string_view("C"), std::string_view("AAAAG")}) {
-      const std::string dna = RandomText(engine, length, alphabet);
-      const WeightRange fast = ReverseComplementWeight(dna);
-      const WeightRange plain = PlainMolecularWeight(PlainReverseComplement(dna));
-      ASSERT_EQ(fast.minimum, plain.minimum) << length << " " << alphabet;
-      ASSERT_EQ(fast.maximum, plain.maximum) << length << " " << alphabet;
-    }
-  }
+  ExpectWeightsEqual(
+      43, {std::string_view("ACGT"), DNACodes, std::string_view("C"), std::string_view("AAAAG")},
+      [](const std::string& dna) { return ReverseComplementWeight(dna); },
+      [](const std::string& dna) { return PlainMolecularWeight(PlainReverseComplement(dna)); });
 }
 
 }  // namespace
